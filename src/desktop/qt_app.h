@@ -1,0 +1,13 @@
+#pragma once
+// Start-up of the desktop program: the application font and the main frame.
+class QApplication;
+
+namespace ink::desktop {
+
+// Picks a font that shows simplified Chinese for the whole program.
+void applyChineseFont(QApplication& app);
+
+// Runs the program until the player quits; returns the exit code.
+int runGame(QApplication& app);
+
+} // namespace ink::desktop

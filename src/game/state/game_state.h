@@ -1,0 +1,75 @@
+#pragma once
+// Every variable of one game, declared from the one list in state_vars.inc.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "currency.h"
+#include "value.h"
+
+namespace ink {
+
+namespace statetypes {
+using i32 = int32_t;
+using i64 = int64_t;
+using f32 = float;
+using f64 = double;
+using str = std::string;
+using val = Value;
+using cur = Currency;
+} // namespace statetypes
+
+template <class T, int Hi>
+using Arr = std::array<T, Hi + 1>; // bounds 0..Hi
+template <class T, int Hi1, int Hi2>
+using Arr2 = std::array<std::array<T, Hi2 + 1>, Hi1 + 1>;
+
+enum VarFlags : unsigned { SAVED = 1u, UNSAVED = 0u, KEPT = 2u };
+
+// What the list says of one variable.
+struct VarInfo {
+    const char* name;
+    int run;
+    int dims;     // 0 scalar, 1 or 2
+    int hi1, hi2; // upper bounds (0 when unused)
+    unsigned flags;
+    bool saved() const { return flags & SAVED; }
+    bool kept() const { return flags & KEPT; }
+};
+
+struct GameState {
+#define INK_S(run, Name, Type, flags) statetypes::Type Name{};
+#define INK_A(run, Name, Type, hi, flags) Arr<statetypes::Type, hi> Name{};
+#define INK_A2(run, Name, Type, hi1, hi2, flags) Arr2<statetypes::Type, hi1, hi2> Name{};
+#include "state_vars.inc"
+#undef INK_S
+#undef INK_A
+#undef INK_A2
+
+    // Calls f(info, variable) for every variable in declaration order. The variable is passed as
+    // the member itself: a scalar, an Arr or an Arr2.
+    template <class F>
+    void visit(F&& f) {
+#define INK_S(run, Name, Type, flags) f(VarInfo{#Name, run, 0, 0, 0, flags}, Name);
+#define INK_A(run, Name, Type, hi, flags) f(VarInfo{#Name, run, 1, hi, 0, flags}, Name);
+#define INK_A2(run, Name, Type, hi1, hi2, flags) f(VarInfo{#Name, run, 2, hi1, hi2, flags}, Name);
+#include "state_vars.inc"
+#undef INK_S
+#undef INK_A
+#undef INK_A2
+    }
+    template <class F>
+    void visit(F&& f) const {
+        const_cast<GameState*>(this)->visit([&](const VarInfo& i, const auto& v) { f(i, v); });
+    }
+};
+
+// Number of variables in the list.
+int StateVariableCount();
+
+// Empties every variable and every array element over its whole range, except the ones the list
+// marks as kept (the title and version texts, the tutorial step and its guide's lines, the About
+// window's click counters and the list windows' saved procedures).
+void ResetGameState(GameState& s);
+
+} // namespace ink
