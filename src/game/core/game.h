@@ -1,5 +1,6 @@
 #pragma once
-// One game: its state and its random generator. Several games can live side by side.
+// One game: its state, its random generator, its windows and the desktop that shows them.
+// Several games can live side by side.
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -10,23 +11,37 @@
 
 namespace ink {
 
+class Desktop;
+class Windows;
+
 class Game {
 public:
-    Game();
+    // Without a desktop the game shows nothing (for tests of the rules alone).
+    explicit Game(Desktop* desktop = nullptr);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     GameState& state() { return *state_; }
     const GameState& state() const { return *state_; }
+    Windows& windows() { return *windows_; }
+    Desktop& desktop() { return *desktop_; }
+    void setDesktop(Desktop& d) { desktop_ = &d; }
 
     // One draw in [0, 1). Values queued by scriptRnd() are handed out first.
     double Rnd();
     void seedRnd(uint64_t seed) { random_.seed(seed); }
     void scriptRnd(std::initializer_list<double> values) { scripted_.insert(scripted_.end(), values); }
 
+    // True while the game step runs. A main-timer tick that arrives from a dialog's event loop
+    // while the step is under way must not run the step again.
+    bool stepRunning = false;
+
 private:
     std::unique_ptr<GameState> state_;
+    std::unique_ptr<Windows> windows_;
+    std::unique_ptr<Desktop> nullDesktop_;
+    Desktop* desktop_;
     Random random_;
     std::deque<double> scripted_;
 };

@@ -1,0 +1,136 @@
+#pragma once
+// The base of every window: its frame properties, its controls and its events. A window is a
+// singleton per number, created on first use and destroyed when it is unloaded.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/form_id.h"
+#include "ui/menu.h"
+
+namespace ink {
+
+class Game;
+struct GameState;
+
+enum class WindowKind {
+    Dialog,   // shown modally, or modelessly as a window owned by the main frame
+    MdiChild, // a child inside the main frame
+    Main,     // the main frame itself
+};
+
+// What the title bar's close button, Alt+F4 and Esc may do.
+enum class ClosePolicy {
+    Kept,        // closing asks the window (QueryUnload) and unloads it
+    Removed,     // the Close command was taken away: only the window's buttons close it
+    Greyed,      // the Close command is shown greyed: likewise
+    NoControlBox // no system menu at all: likewise
+};
+
+enum class Placement {
+    CenterOnMain, // centred on the main frame, or on the screen while it is minimised
+    Explicit,     // at left/top (screen pixels) as the window set them
+    CenterScreen,
+    Default,      // wherever the desktop puts a new child
+};
+
+enum class BorderStyle { FixedSingle, Sizable, FixedToolWindow, SizableToolWindow, None };
+
+struct MouseArgs {
+    int button = 1; // 1 left, 2 right
+    int shift = 0;
+    int x = 0, y = 0; // pixels within the control
+};
+
+class Form {
+public:
+    Form(Game& game, FormId id);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    FormId id() const { return id_; }
+    int number() const { return formNumber(id_); }
+    Game& game() { return game_; }
+    GameState& state();
+
+    // Frame properties.
+    std::string caption;
+    int outerWidth = 0, outerHeight = 0; // pixels, frame included
+    int left = 0, top = 0;               // screen pixels, when placed explicitly or after the player moved it
+    WindowKind kind = WindowKind::Dialog;
+    Placement placement = Placement::CenterOnMain;
+    ClosePolicy closePolicy = ClosePolicy::Removed;
+    BorderStyle border = BorderStyle::FixedSingle;
+    bool minButton = false, maxButton = false;
+    Bgr backColor = colors::ButtonFace;
+    std::string picture;   // background picture
+    bool pausesClock = false; // pauses the main timer before Load and resumes it after Unload
+    int fixedWidth = 0;    // pixels; a list window that the player can only make taller
+    int minHeight = 0;
+    std::vector<MenuItem> menu; // only the main frame has one
+    bool minimised = false;     // the desktop keeps this up to date
+
+    void setSize(int widthTw, int heightTw) {
+        outerWidth = tw(widthTw);
+        outerHeight = tw(heightTw);
+    }
+
+    // Controls, found by their names as the window's layout gives them.
+    Control& add(ControlKind k, std::string name, int index = -1);
+    Control& ctl(const std::string& name, int index = -1);
+    const Control& ctl(const std::string& name, int index = -1) const;
+    Control* find(const std::string& name, int index = -1);
+    std::vector<Control>& controls() { return controls_; }
+    const std::vector<Control>& controls() const { return controls_; }
+    MenuItem& menuItem(const std::string& name);
+
+    // Events. The desktop (or a test) calls the fire* functions; windows override the handlers.
+    virtual void Load() {}
+    virtual void Unload() {}
+    // The player asked to close the window; false keeps it open.
+    virtual bool QueryUnload() { return true; }
+    virtual void Click(Control&) {}
+    virtual void DblClick(Control&) {}
+    virtual void Change(Control&) {}
+    virtual void Timer(Control&) {}
+    virtual void MouseDown(Control&, const MouseArgs&) {}
+    virtual void MouseUp(Control&, const MouseArgs&) {}
+    virtual void KeyPress(Control&, int& /*key*/) {}
+    virtual void GotFocus(Control&) {}
+    virtual void Scroll(Control&) {}
+    virtual void MenuClick(MenuItem&) {}
+    virtual void Resize() {}
+
+    // What the player does, as the desktop reports it.
+    void click(const std::string& name, int index = -1);
+    void dblClick(const std::string& name, int index = -1);
+    void tick(const std::string& timerName = "Timer1", int index = -1);
+    void setText(const std::string& name, const std::string& text, int index = -1); // typing; fires Change
+    void select(const std::string& name, int row, int index = -1); // list, combo: fires Click
+    void scrollTo(const std::string& name, int value, int index = -1); // fires Change
+    void mouseDown(const std::string& name, const MouseArgs& a, int index = -1);
+    void mouseUp(const std::string& name, const MouseArgs& a, int index = -1);
+    void keyPress(const std::string& name, int key, int index = -1);
+    void focus(const std::string& name, int index = -1);
+    void menuClick(const std::string& name);
+    // The player closed the window from its frame; returns whether it closed.
+    bool requestClose();
+
+    // Unloads this window (Unload, then the desktop drops it).
+    void unloadMe();
+
+    // Bumped whenever the desktop should look again (changed by any event).
+    int changeCount = 0;
+
+private:
+    template <class F>
+    void fire(Control& c, F&& f);
+
+    Game& game_;
+    FormId id_;
+    std::vector<Control> controls_;
+};
+
+} // namespace ink
