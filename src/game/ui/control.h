@@ -29,6 +29,9 @@ enum class ControlKind {
 
 enum class Align { Left, Right, Center };
 
+// A picture box aligned to an edge of the main frame (the toolbar strip, the status strip).
+enum class Dock { None, Top, Bottom };
+
 enum class RasterOp { Copy, And, Xor };
 
 // What a painted picture box shows: a list of drawing steps, replayed in order.
@@ -89,6 +92,7 @@ struct Control {
     std::string container;  // name of the frame or picture box that holds it; empty for the window
     int containerIndex = -1;
     int left = 0, top = 0, width = 0, height = 0; // pixels, within the container
+    Dock dock = Dock::None; // a docked strip spans the frame's width; only its height counts
 
     std::string caption; // caption of a label, button, option, check box or frame; text of a text or combo box
     Bgr foreColor = colors::Black;
@@ -133,6 +137,11 @@ struct Control {
     }
     Control& atPx(int l, int t, int w, int h) {
         left = l, top = t, width = w, height = h;
+        return *this;
+    }
+    Control& docked(Dock d, int heightTw) {
+        dock = d;
+        height = tw(heightTw);
         return *this;
     }
     Control& in(std::string parent, int parentIndex = -1) {
