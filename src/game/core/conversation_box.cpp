@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/shell.h"
+#include "ui/utf8.h"
 #include "ui/windows.h"
 
 namespace ink {
@@ -10,25 +11,9 @@ namespace {
 const char* const kFacePictures[5] = {"", "Graphic/FaceEditor1.bmp", "Graphic/FaceEditor2.bmp",
                                       "Graphic/FacePresident1.bmp", "Graphic/FacePresident2.bmp"};
 
-// Byte offset of the n-th character of a UTF-8 text (the text's length when n passes its end).
-std::size_t charOffset(const std::string& s, int n) {
-    std::size_t i = 0;
-    for (int k = 0; k < n && i < s.size(); ++k) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    }
-    return i;
-}
 } // namespace
 
-int CharCount(const std::string& utf8) {
-    int n = 0;
-    for (unsigned char ch : utf8)
-        if ((ch & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-bool SpeechLineComplete(const GameState& s) { return s.SpeechShownChars > CharCount(s.SpeechText); }
+bool SpeechLineComplete(const GameState& s) { return s.SpeechShownChars > Utf8Length(s.SpeechText); }
 
 int AdvanceSpeechTyping(GameState& s) {
     if (SpeechLineComplete(s)) return 1;
@@ -40,7 +25,7 @@ int AdvanceSpeechTyping(GameState& s) {
 }
 
 std::string SpeechShownText(const GameState& s) {
-    return s.SpeechText.substr(0, charOffset(s.SpeechText, s.SpeechShownChars));
+    return Utf8Prefix(s.SpeechText, s.SpeechShownChars);
 }
 
 ConversationBox::ConversationBox(Game& game) : Form(game, FormId::ConversationBox) {
@@ -90,7 +75,7 @@ void ConversationBox::Timer(Control& c) {
 void ConversationBox::Click(Control& c) {
     if (!c.is("Command1")) return;
     auto& s = state();
-    const int length = CharCount(s.SpeechText);
+    const int length = Utf8Length(s.SpeechText);
     if (s.SpeechShownChars <= length) {
         s.SpeechShownChars = length;
         return;

@@ -13,8 +13,6 @@ int AdvanceSpeechTyping(GameState& s);
 bool SpeechLineComplete(const GameState& s);
 // The part of the current line shown so far.
 std::string SpeechShownText(const GameState& s);
-// Number of characters (not bytes) of a UTF-8 text.
-int CharCount(const std::string& utf8);
 
 class ConversationBox : public Form {
 public:

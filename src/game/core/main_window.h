@@ -1,14 +1,43 @@
 #pragma once
-// Methods of the main window that the game calls.
+// The main frame: title screen, the start and end of a game, the settings methods and the main
+// timer's tick.
+#include <string>
+
 #include "core/game.h"
+#include "ui/form.h"
 
 namespace ink {
 
-// Applies SettingGameSpeed: the main timer's interval (10, 30 or 60 ms) and the speed menu's check
-// mark. Any other value changes nothing.
-void GameSpeedChange(Game& game);
+class MainFrame : public Form {
+public:
+    explicit MainFrame(Game& game);
+    void Load() override;
+    bool QueryUnload() override;
+    void Unload() override;
+    void Timer(Control& c) override;
+    void MenuClick(MenuItem& m) override;
+};
 
-// Shows SettingSound as the check marks of the sound menu. Any other value changes nothing.
+// Opens the program: loads and shows the main frame on the title screen.
+void StartProgram(Game& game);
+
+// Starts a game on the cleared state: set-up, the game's windows and the clock.
+void GameOn(Game& game);
+// Shows the title screen over whatever state there is.
+void ResetGame(Game& game);
+// The way back to the title screen from the game-over window, the ending and the tutorial's end.
+// `leaving` is the window that performs it: it is unloaded before the other windows.
+void ReturnToTitle(Game& game, FormId leaving);
+
+// The settings methods: each applies its setting and moves its menu's check mark.
+void GameSpeedChange(Game& game);
 void ChangeKoukaon(Game& game);
+void ChangeKingaku(Game& game);
+void ChangeToolStyle(Game& game);
+
+// The caption while time runs: "Inkmoor 1970年7月3日星期五下午 1时5分".
+std::string DateCaption(const GameState& s);
+// The title screen's status hint.
+extern const char* const kTitleHint;
 
 } // namespace ink

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/game.h"
+#include "ui/utf8.h"
 #include "ui/windows.h"
 
 namespace ink {
@@ -90,8 +91,9 @@ void Form::tick(const std::string& timerName, int index) {
 
 void Form::setText(const std::string& name, const std::string& text, int index) {
     Control& c = ctl(name, index);
-    if (c.caption == text) return;
-    c.caption = text;
+    const std::string typed = c.maxLength > 0 ? Utf8Prefix(text, c.maxLength) : text;
+    if (c.caption == typed) return;
+    c.caption = typed;
     fire(c, [this](Control& x) { Change(x); });
 }
 
