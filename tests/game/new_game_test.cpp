@@ -26,8 +26,14 @@ using namespace ink;
 namespace {
 
 // 3 July 2025 was a Thursday; 3 July 1970 was a Friday.
-constexpr DateTime kSummerAfternoon{.year = 2025, .month = 7, .day = 3, .weekday = 4, .hour = 13,
-                                    .minute = 5, .second = 42, .millisecond = 250};
+constexpr DateTime kSummerAfternoon{.year = 2025,
+                                    .month = 7,
+                                    .day = 3,
+                                    .weekday = 4,
+                                    .hour = 13,
+                                    .minute = 5,
+                                    .second = 42,
+                                    .millisecond = 250};
 
 std::unique_ptr<Game> NewGameAt(const DateTime& now) {
     auto game = std::make_unique<Game>();
@@ -42,13 +48,12 @@ void Script(Game& game, const std::vector<double>& values) {
 
 // Characters of a UTF-8 text.
 int Chars(const std::string& text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<int>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 class NewGame : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<Game> game = NewGameAt(kSummerAfternoon);
     GameState& s = game->state();
 };
@@ -99,7 +104,8 @@ TEST_F(NewGame, GivesTheStartValues) {
     // A set value 0, which the save file tells apart from an empty one.
     EXPECT_FALSE(s.PlayerReserved.isEmpty());
     EXPECT_EQ(s.PlayerReserved.whole(), 0);
-    for (int desk = 0; desk < Capacity(s.AssistantAtDesk); ++desk) EXPECT_EQ(s.AssistantAtDesk[desk], -1) << desk;
+    for (int desk = 0; desk < Capacity(s.AssistantAtDesk); ++desk)
+        EXPECT_EQ(s.AssistantAtDesk[desk], -1) << desk;
 }
 
 TEST(NewGameCalendar, StartsIn1970OnTodaysMonthDayWeekdayAndHour) {
@@ -108,8 +114,15 @@ TEST(NewGameCalendar, StartsIn1970OnTodaysMonthDayWeekdayAndHour) {
         DateTime now;
     };
     const Case cases[] = {
-        {"leap day", {.year = 2024, .month = 2, .day = 29, .weekday = 4, .hour = 23, .minute = 59, .second = 59,
-                      .millisecond = 999}},
+        {"leap day",
+         {.year = 2024,
+          .month = 2,
+          .day = 29,
+          .weekday = 4,
+          .hour = 23,
+          .minute = 59,
+          .second = 59,
+          .millisecond = 999}},
         {"new year's eve at midnight", {.year = 2023, .month = 12, .day = 31, .weekday = 0, .hour = 0}},
         {"summer afternoon", kSummerAfternoon},
     };
@@ -226,7 +239,8 @@ TEST(NewGameRandom, SkillsStartBetween4And16BelowTheirCaps) {
         now.millisecond = ms;
         auto game = NewGameAt(now);
         const GameState& s = game->state();
-        const float skills[] = {s.SkillDrawing, s.SkillCulture, s.SkillIdea, s.SkillCreativity, s.SkillKnowledge};
+        const float skills[] = {s.SkillDrawing, s.SkillCulture, s.SkillIdea, s.SkillCreativity,
+                                s.SkillKnowledge};
         for (float v : skills) {
             EXPECT_GE(v, 4.0f);
             EXPECT_LE(v, 16.0f);
@@ -282,7 +296,7 @@ TEST_F(NewGame, ElementRows) {
         double value;
     };
     const Case cases[] = {
-        {0, 0, "12页", 40}, {0, 3, "四格漫画", 20}, {1, 0, "少年层", 30},
+        {0, 0, "12页", 40},   {0, 3, "四格漫画", 20}, {1, 0, "少年层", 30},
         {1, 3, "一般层", 22}, {2, 0, "搞笑漫画", 20}, {2, 2, "纪实漫画", 12},
     };
     for (const auto& c : cases) {
@@ -299,9 +313,9 @@ TEST_F(NewGame, ThemeRows) {
         double factor;
     };
     const Case cases[] = {
-        {0, 24, "企业战士", 1},  {1, 87, "技术研究所", 1.2}, {11, 42, "医生", 0.9},
-        {26, 70, "足球", 0.01},  {27, 62, "足球教练", 0.01}, {28, 81, "篮球", 3},
-        {50, 0, "火车", 2},      {64, 42, "恋爱", 1.2},      {96, 68, "将军", 1.1},
+        {0, 24, "企业战士", 1}, {1, 87, "技术研究所", 1.2}, {11, 42, "医生", 0.9},
+        {26, 70, "足球", 0.01}, {27, 62, "足球教练", 0.01}, {28, 81, "篮球", 3},
+        {50, 0, "火车", 2},     {64, 42, "恋爱", 1.2},      {96, 68, "将军", 1.1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(s.ThemeId[c.row], c.id) << c.row;
@@ -316,8 +330,10 @@ TEST_F(NewGame, ThemeRows) {
     EXPECT_EQ(rowsOfId.begin()->first, 0);
     EXPECT_EQ(rowsOfId.rbegin()->first, 95);
     for (const auto& [id, rows] : rowsOfId) {
-        if (id == 42) EXPECT_EQ(rows, (std::vector<int>{11, 64}));
-        else EXPECT_EQ(rows.size(), 1u) << "id " << id;
+        if (id == 42)
+            EXPECT_EQ(rows, (std::vector<int>{11, 64}));
+        else
+            EXPECT_EQ(rows.size(), 1u) << "id " << id;
     }
     std::set<std::string> names(s.ThemeName.begin(), s.ThemeName.begin() + s.ThemeCount);
     EXPECT_EQ(names.size(), 97u);
@@ -344,7 +360,8 @@ TEST_F(NewGame, NovelAndExistingWorkRows) {
     struct NovelCase {
         int row, publisher, popularity;
     };
-    const NovelCase novels[] = {{0, 1, 4}, {5, 1, 3}, {9, 2, 5}, {14, 3, 1}, {30, 4, 5}, {35, 2, 5}, {38, 5, 3}};
+    const NovelCase novels[] = {{0, 1, 4},  {5, 1, 3},  {9, 2, 5}, {14, 3, 1},
+                                {30, 4, 5}, {35, 2, 5}, {38, 5, 3}};
     for (const auto& c : novels) {
         EXPECT_EQ(s.NovelPublisher[c.row], c.publisher) << c.row;
         EXPECT_EQ(s.NovelPopularity[c.row], c.popularity) << c.row;
@@ -417,7 +434,8 @@ TEST_F(NewGame, MagazineRows) {
     // Row 6 stands alone for publisher 4 and has the highest bar and fee and the smallest share.
     const int owned[] = {2, 2, 2, 1, 3};
     for (int p = 1; p <= 5; ++p)
-        EXPECT_EQ(std::count(s.MagazinePublisher.begin(), s.MagazinePublisher.begin() + 10, p), owned[p - 1]) << p;
+        EXPECT_EQ(std::count(s.MagazinePublisher.begin(), s.MagazinePublisher.begin() + 10, p), owned[p - 1])
+            << p;
     EXPECT_EQ(*std::max_element(s.MagazineStandard.begin(), s.MagazineStandard.begin() + 10), 260);
     EXPECT_EQ(*std::max_element(s.MagazineFee.begin(), s.MagazineFee.begin() + 10), 2'000'000);
     EXPECT_EQ(*std::min_element(s.MagazineVolumeShare.begin(), s.MagazineVolumeShare.begin() + 10), 18);
@@ -527,8 +545,8 @@ TEST_F(NewGame, CandidateRows) {
         int workPoints, picture;
     };
     const Case cases[] = {
-        {0, "拙笨", 2, 1}, {8, "相当有实力", 4, 2}, {11, "相当有实力", 5, 3},
-        {12, "入行50年", 1, 3}, {13, "无", 0, 1}, {16, "很棒", 6, 4},
+        {0, "拙笨", 2, 1},      {8, "相当有实力", 4, 2}, {11, "相当有实力", 5, 3},
+        {12, "入行50年", 1, 3}, {13, "无", 0, 1},        {16, "很棒", 6, 4},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(s.CandidateComment[c.row], c.comment) << c.row;
@@ -622,7 +640,8 @@ TEST_F(NewGame, PeopleNames) {
         } else if (foreign.count(key)) {
             EXPECT_TRUE(hasDot && !hasSpace) << p.table << " " << p.row << " " << p.name;
         } else {
-            EXPECT_EQ(std::count(p.name.begin(), p.name.end(), ' '), 1) << p.table << " " << p.row << " " << p.name;
+            EXPECT_EQ(std::count(p.name.begin(), p.name.end(), ' '), 1)
+                << p.table << " " << p.row << " " << p.name;
             EXPECT_FALSE(hasDot) << p.table << " " << p.row << " " << p.name;
         }
         const bool isNew = seen.insert(p.name).second;
@@ -638,8 +657,11 @@ TEST_F(NewGame, EquipmentRows) {
         int workPoints;
         int64_t price;
     };
-    const Case cases[] = {{"复印机", 3, 200'000}, {"传真机", 2, 210'000}, {"计算机", 4, 400'000},
-                          {"扫描仪", 2, 190'000}, {"打印机", 2, 250'000}};
+    const Case cases[] = {{"复印机", 3, 200'000},
+                          {"传真机", 2, 210'000},
+                          {"计算机", 4, 400'000},
+                          {"扫描仪", 2, 190'000},
+                          {"打印机", 2, 250'000}};
     for (int row = 0; row < 5; ++row) {
         EXPECT_EQ(s.EquipmentName[row], cases[row].name) << row;
         EXPECT_EQ(s.EquipmentWorkPoints[row], cases[row].workPoints) << row;
@@ -783,17 +805,21 @@ TEST(ContentTables, AFullTableRefusesTheRow) {
         std::function<int()> append;
     };
     Case cases[] = {
-        {"page formats", s.ElementCount[0], Capacity(s.ElementName[0]), [&] { return AddFormatElement(s, "x", 1); }},
+        {"page formats", s.ElementCount[0], Capacity(s.ElementName[0]),
+         [&] { return AddFormatElement(s, "x", 1); }},
         {"genres", s.ElementCount[2], Capacity(s.ElementName[2]), [&] { return AddGenreElement(s, "x", 1); }},
         {"themes", s.ThemeCount, Capacity(s.ThemeName), [&] { return AddTheme(s, 1, "x", 5, 1); }},
         {"novels", s.NovelCount, Capacity(s.NovelTitle), [&] { return AddNovel(s, "x", 1, 1, "x"); }},
         {"existing works", s.ExistingWorkCount, Capacity(s.ExistingWorkTitle),
          [&] { return AddExistingWork(s, "x", 1, 1, "x"); }},
-        {"magazine names", s.MagazineCount, Capacity(s.MagazineName), [&] { return AddMagazine(s, "x", "x", 0); }},
+        {"magazine names", s.MagazineCount, Capacity(s.MagazineName),
+         [&] { return AddMagazine(s, "x", "x", 0); }},
         {"magazine attributes", s.MagazineCount, Capacity(s.MagazinePublisher),
          [&] { return SetMagazineAttributes(s, 1, 1, 2, 1, 1, 1, 1, 1, "x", 1); }},
-        {"outings", s.OutingCount, Capacity(s.OutingName), [&] { return AddOuting(s, 1, 1, 1, "x", "", "", "", 1); }},
-        {"side jobs", s.JobCount, Capacity(s.JobName), [&] { return AddSideJob(s, 1, 1, 1, "x", "", "", "", 1); }},
+        {"outings", s.OutingCount, Capacity(s.OutingName),
+         [&] { return AddOuting(s, 1, 1, 1, "x", "", "", "", 1); }},
+        {"side jobs", s.JobCount, Capacity(s.JobName),
+         [&] { return AddSideJob(s, 1, 1, 1, "x", "", "", "", 1); }},
         {"training", s.TrainingCount, Capacity(s.TrainingName),
          [&] { return AddTrainingCourse(s, 1, 1, 1, "x", "", "", "", "", 6); }},
         {"candidates", s.CandidateCount, Capacity(s.CandidateName),
@@ -823,8 +849,8 @@ TEST(WorkPace, WorkingHoursFollowThePace) {
         int source, pace, preview, want;
     };
     const Case cases[] = {
-        {0, 1, 3, 8}, {0, 2, 1, 14}, {0, 3, 1, 19}, {1, 1, 3, 19}, {2, 3, 1, 8},
-        {0, 0, 2, 77}, {0, 4, 2, 77}, {1, 2, 0, 77},
+        {0, 1, 3, 8}, {0, 2, 1, 14}, {0, 3, 1, 19}, {1, 1, 3, 19},
+        {2, 3, 1, 8}, {0, 0, 2, 77}, {0, 4, 2, 77}, {1, 2, 0, 77},
     };
     for (const auto& c : cases) {
         Game game;
@@ -833,7 +859,7 @@ TEST(WorkPace, WorkingHoursFollowThePace) {
         s.PlayerPace = c.pace;
         s.PlayerPacePreview = c.preview;
         ApplyWorkPace(s, c.source);
-        EXPECT_EQ(s.PlayerWorkHours, c.want) << "source " << c.source << ", pace " << c.pace << ", preview "
-                                            << c.preview;
+        EXPECT_EQ(s.PlayerWorkHours, c.want)
+            << "source " << c.source << ", pace " << c.pace << ", preview " << c.preview;
     }
 }

@@ -17,6 +17,7 @@ struct OutingRow {
 };
 
 // Ids are the row plus 1.
+// clang-format off
 constexpr OutingRow kOutings[] = {
     {"散步", 60, 0, "散步中", "正散步着", "散步中", 10},
     {"买书读", 60, 1000, "读书中", "正读着书", "读书中", 1},
@@ -29,6 +30,7 @@ constexpr OutingRow kOutings[] = {
     {"去博物馆", 90, 2500, "参观中", "正在博物馆参观", "参观中", 33},
     {"去购物", 60, 2000, "购物中", "正在购物", "购物中", 35},
 };
+// clang-format on
 
 struct SideJobRow {
     std::string_view name;
@@ -42,6 +44,7 @@ constexpr std::string_view kJobTitleText = "正在打工";
 constexpr std::string_view kJobSpareText = "打工中";
 
 // Ids are the row plus 1.
+// clang-format off
 constexpr SideJobRow kSideJobs[] = {
     {"速食店", 300, 3900, 4, "在速食店打工中"},
     {"电视台广告", 360, 20000, 4, "在电视台打工中"},
@@ -66,9 +69,10 @@ constexpr SideJobRow kSideJobs[] = {
     {"涉谷的时尚店", 180, 21000, 4, "在涉谷的时尚店打工中"},
     {"生物研究所", 180, 14000, 4, "在生物研究所打工中"},
 };
+// clang-format on
 
 struct TrainingRow {
-    int kind; // the skill it trains
+    int kind;              // the skill it trains
     std::string_view name; // also the status text
     std::string_view description;
     std::string_view titleText;
@@ -78,6 +82,7 @@ constexpr int kTrainingMinutes = 600;
 constexpr int64_t kTrainingCost = 3000;
 constexpr double kTrainingStamina = 5;
 
+// clang-format off
 constexpr TrainingRow kTrainingCourses[] = {
     {6, "进行教养的修行", "进行教养的修行，教养能够得到提升。", "教养修行中"},
     {7, "进行构思力的修行", "进行构思力的修行。构思力能够得到提升。", "构思力修行中"},
@@ -85,6 +90,7 @@ constexpr TrainingRow kTrainingCourses[] = {
     {9, "进行创造力的修行", "进行创造力的修行。创造力能够得到提升。", "创造力修行中"},
     {10, "进行画功的修行", "进行画功的修行。画功能够得到提升。", "画功修行中"},
 };
+// clang-format on
 
 } // namespace
 
@@ -145,14 +151,16 @@ void BuildTrainingCourses(GameState& s) {
 void BuildOutings(GameState& s) {
     int id = 1;
     for (const auto& o : kOutings) {
-        AddOuting(s, o.minutes, o.cost, o.defaultOption, o.name, o.spareText, o.statusText, o.titleText, id++);
+        AddOuting(s, o.minutes, o.cost, o.defaultOption, o.name, o.spareText, o.statusText, o.titleText,
+                  id++);
     }
 }
 
 void BuildSideJobs(GameState& s) {
     int id = 1;
     for (const auto& j : kSideJobs) {
-        AddSideJob(s, j.minutes, j.pay, j.staminaCost, j.name, kJobSpareText, j.statusText, kJobTitleText, id++);
+        AddSideJob(s, j.minutes, j.pay, j.staminaCost, j.name, kJobSpareText, j.statusText, kJobTitleText,
+                   id++);
     }
 }
 

@@ -31,6 +31,7 @@ struct ThemeRow {
     double factor;
 };
 
+// clang-format off
 constexpr ThemeRow kThemes[] = {
     {24, "企业战士", 1},
     {87, "技术研究所", 1.2},
@@ -130,16 +131,18 @@ constexpr ThemeRow kThemes[] = {
     {67, "江户商人", 1.1},
     {68, "将军", 1.1},
 };
+// clang-format on
 
 struct WorkRow {
     std::string_view title;
-    int first;  // novels: publisher number; existing works: fame
+    int first; // novels: publisher number; existing works: fame
     int popularity;
     std::string_view description;
 };
 
 // Two works stand in both tables under one title: "星之海盗团" (novel 9, existing work 15) and
 // "忍者列车" (novel 33, existing work 27).
+// clang-format off
 constexpr WorkRow kNovels[] = {
     {"雾港的邮差", 1, 4, "港口小城的温情故事"},
     {"第七号车厢", 1, 2, "铁路迷喜欢的悬疑"},
@@ -181,7 +184,9 @@ constexpr WorkRow kNovels[] = {
     {"海产批发商的女儿", 5, 2, "平凡的家庭故事"},
     {"克隆人的眼泪", 5, 3, "生物技术题材"},
 };
+// clang-format on
 
+// clang-format off
 constexpr WorkRow kExistingWorks[] = {
     {"烈火厨房", 3, 4, "料理漫画的代表作"},
     {"小枫的伞", 2, 1, "小众的少女漫画"},
@@ -218,6 +223,7 @@ constexpr WorkRow kExistingWorks[] = {
     {"超时空恐龙队", 5, 5, "男孩子们的最爱"},
     {"消防队之歌", 2, 2, "踏实的职业漫画"},
 };
+// clang-format on
 
 } // namespace
 
@@ -244,7 +250,8 @@ int AddTheme(GameState& s, int id, std::string_view name, double knowledge, doub
     return row;
 }
 
-int AddNovel(GameState& s, std::string_view title, int publisher, int popularity, std::string_view description) {
+int AddNovel(GameState& s, std::string_view title, int publisher, int popularity,
+             std::string_view description) {
     int row = TakeRow(s.NovelCount, s.NovelTitle);
     if (row < 0) return -1;
     s.NovelTitle[row] = title;

@@ -25,7 +25,8 @@ int AddAudienceElement(GameState& s, std::string_view name, double value);
 int AddGenreElement(GameState& s, std::string_view name, double value);
 // A theme given knowledge points above 0 is marked known; otherwise ThemeKnown stays as it was.
 int AddTheme(GameState& s, int id, std::string_view name, double knowledge, double factor);
-int AddNovel(GameState& s, std::string_view title, int publisher, int popularity, std::string_view description);
+int AddNovel(GameState& s, std::string_view title, int publisher, int popularity,
+             std::string_view description);
 int AddExistingWork(GameState& s, std::string_view title, int fame, int popularity,
                     std::string_view description);
 
@@ -36,7 +37,8 @@ void BuildThemes(GameState& s);
 
 // Magazines and publishers. The names and the attributes are written in two passes over the same
 // rows; each pass starts from MagazineCount 0. publisherIndex is the publisher's number minus 1.
-int AddMagazine(GameState& s, std::string_view publisherName, std::string_view magazineName, int publisherIndex);
+int AddMagazine(GameState& s, std::string_view publisherName, std::string_view magazineName,
+                int publisherIndex);
 int SetMagazineAttributes(GameState& s, int publisher, int number, int frequency, int deadlineDay,
                           double volumeShare, double standard, int seriesCount, int64_t volumePrice,
                           std::string_view description, int64_t fee);

@@ -11,8 +11,8 @@ constexpr int kWeekly = 2;
 struct MagazineRow {
     std::string_view publisherName;
     std::string_view name;
-    int publisher; // 1..5
-    int deadlineDay;  // weekday, 0 = Sunday
+    int publisher;   // 1..5
+    int deadlineDay; // weekday, 0 = Sunday
     double volumeShare;
     double standard;
     int seriesCount;
@@ -23,6 +23,7 @@ struct MagazineRow {
 
 // Publisher 1 owns rows 0 and 1, publisher 2 rows 2 and 3, publisher 3 rows 4 and 5, publisher 4
 // row 6 alone and publisher 5 rows 7 to 9.
+// clang-format off
 constexpr MagazineRow kMagazines[] = {
     {"星鸦社", "周刊少年火花", 1, 4, 19, 240, 15, 400, 1'000'000,
      " 主要刊登少年向的搞笑漫画，人气非常高，投稿也非常难被采用。"},
@@ -42,10 +43,12 @@ constexpr MagazineRow kMagazines[] = {
      " 以连载为主，漫画极棒，因大部分是有影响力的漫画家，新人想要刊登会很难。"},
     {"墨湖馆", "少年宝箱", 5, 1, 22, 240, 16, 390, 300'000, " 少年向的漫画杂志，也刊登各式各样的玩具消息。"},
 };
+// clang-format on
 
 } // namespace
 
-int AddMagazine(GameState& s, std::string_view publisherName, std::string_view magazineName, int publisherIndex) {
+int AddMagazine(GameState& s, std::string_view publisherName, std::string_view magazineName,
+                int publisherIndex) {
     if (publisherIndex < 0 || publisherIndex >= Capacity(s.PublisherName)) return -1;
     int row = TakeRow(s.MagazineCount, s.MagazineName);
     if (row < 0) return -1;

@@ -27,7 +27,9 @@ constexpr EquipmentRow kEquipment[] = {
     {"扫描仪", 2, 190'000}, {"打印机", 2, 250'000},
 };
 
-float DrawSkill(Game& game) { return static_cast<float>(Int(game.Rnd() * 13) + 4); }
+float DrawSkill(Game& game) {
+    return static_cast<float>(Int(game.Rnd() * 13) + 4);
+}
 
 // Each theme in row order has a one-in-ten chance of starting with 4 to 13 points, until five
 // themes have been given points; the themes after the fifth draw nothing.

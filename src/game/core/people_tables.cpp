@@ -19,6 +19,7 @@ struct CandidateRow {
     int picture;
 };
 
+// clang-format off
 constexpr CandidateRow kCandidates[] = {
     {"田岛 健吾", "拙笨", 2, 1},
     {kNewcomerArtist, "反响很低", 2, 1},
@@ -40,6 +41,7 @@ constexpr CandidateRow kCandidates[] = {
     {"柚木 葵", "相当好", 4, 4},
     {"三枝 透", kNicknameComment, 5, 2},
 };
+// clang-format on
 
 struct VoteRow {
     std::string_view name;
@@ -47,6 +49,7 @@ struct VoteRow {
 };
 
 // Row 0 is the player: no name, and a chance the vote window sets from the player's fame.
+// clang-format off
 constexpr VoteRow kVoteEntries[] = {
     {"", 0},
     {"荒井 雄一", 75},
@@ -65,6 +68,7 @@ constexpr VoteRow kVoteEntries[] = {
     {"奥寺 拓也", 35},
     {"真锅 京介", 84},
 };
+// clang-format on
 
 struct AssetRow {
     std::string_view name;
@@ -73,6 +77,7 @@ struct AssetRow {
 };
 
 // Rows 1 to 99; row 0 is the player.
+// clang-format off
 constexpr AssetRow kAssetRanking[] = {
     {"堀内 昭夫", "大手银行干部", 259'874'120},
     {"桐生 隆之", "电脑公司经营者", 1'524'100'000},
@@ -174,6 +179,7 @@ constexpr AssetRow kAssetRanking[] = {
     {"本乡 鸣海", "小说家", 986'565'600},
     {"保坂 路夫", "铁路研究家", 999'998'750},
 };
+// clang-format on
 
 constexpr double kAssetStepDivisor = 200'000;
 

@@ -10,13 +10,22 @@ namespace ink {
 namespace {
 
 // Which remembered sprite a piece of furniture also is, besides its entry in the furniture list.
-enum class Kept { None, Bed, PlayerDeskFx, AssistantDeskFx0, AssistantDeskFx1, AssistantDeskFx2, AssistantDeskFx3 };
+enum class Kept {
+    None,
+    Bed,
+    PlayerDeskFx,
+    AssistantDeskFx0,
+    AssistantDeskFx1,
+    AssistantDeskFx2,
+    AssistantDeskFx3
+};
 
 struct Piece {
     int x, y, srcX, srcY, width, height, depthBase;
     Kept kept;
 };
 
+// clang-format off
 constexpr Piece kFlat[] = {
     {81, 102, 0, 226, 244, 126, 100, Kept::None},
     {210, 86, 0, 128, 48, 48, 10, Kept::None},
@@ -25,7 +34,9 @@ constexpr Piece kFlat[] = {
     {148, 156, 98, 128, 74, 41, -20, Kept::Bed},
     {226, 101, 0, 216, 20, 10, 10, Kept::PlayerDeskFx},
 };
+// clang-format on
 
+// clang-format off
 constexpr Piece kStudio[] = {
     {302, 116, 358, 129, 48, 48, 10, Kept::None},
     {332, 116, 246, 180, 16, 28, 0, Kept::None},
@@ -47,16 +58,30 @@ constexpr Piece kStudio[] = {
     {114, 57, 244, 229, 283, 200, 1200, Kept::None},
     {114, 57, 244, 229, 17, 42, 12, Kept::None},
 };
+// clang-format on
 
 void Remember(GameState& s, Kept kept, int id) {
     switch (kept) {
-    case Kept::None: break;
-    case Kept::Bed: s.FurnitureBedSprite = id; break;
-    case Kept::PlayerDeskFx: s.PlayerDeskFxSprite = id; break;
-    case Kept::AssistantDeskFx0: s.AssistantDeskFxSprite[0] = id; break;
-    case Kept::AssistantDeskFx1: s.AssistantDeskFxSprite[1] = id; break;
-    case Kept::AssistantDeskFx2: s.AssistantDeskFxSprite[2] = id; break;
-    case Kept::AssistantDeskFx3: s.AssistantDeskFxSprite[3] = id; break;
+    case Kept::None:
+        break;
+    case Kept::Bed:
+        s.FurnitureBedSprite = id;
+        break;
+    case Kept::PlayerDeskFx:
+        s.PlayerDeskFxSprite = id;
+        break;
+    case Kept::AssistantDeskFx0:
+        s.AssistantDeskFxSprite[0] = id;
+        break;
+    case Kept::AssistantDeskFx1:
+        s.AssistantDeskFxSprite[1] = id;
+        break;
+    case Kept::AssistantDeskFx2:
+        s.AssistantDeskFxSprite[2] = id;
+        break;
+    case Kept::AssistantDeskFx3:
+        s.AssistantDeskFxSprite[3] = id;
+        break;
     }
 }
 
@@ -64,8 +89,10 @@ void Remember(GameState& s, Kept kept, int id) {
 
 void BuildStudioFurniture(GameState& s) {
     std::span<const Piece> pieces;
-    if (s.PlayerHouse == HOUSE_APARTMENT) pieces = kFlat;
-    else if (s.PlayerHouse == HOUSE_STUDIO) pieces = kStudio;
+    if (s.PlayerHouse == HOUSE_APARTMENT)
+        pieces = kFlat;
+    else if (s.PlayerHouse == HOUSE_STUDIO)
+        pieces = kStudio;
 
     for (const Piece& p : pieces) {
         int id = AddSprite(s, p.x, p.y, p.srcX, p.srcY, p.width, p.height, p.depthBase);
