@@ -1,0 +1,30 @@
+// stand-in until the timed activities are built: an activity's end only ends the activity and closes
+// its progress window; no gains, wage or results window follow yet.
+#include "activities/activities_step.h"
+
+#include "core/game.h"
+#include "ui/windows.h"
+
+namespace ink {
+
+namespace {
+void EndActivity(Game& game, FormId progressWindow) {
+    auto& s = game.state();
+    s.ClockMinutesPerStep = 0;
+    s.ActivityKind = 0;
+    s.ActivityStatus = "停止中";
+    game.windows().unload(progressWindow);
+}
+} // namespace
+
+void FinishOuting(Game& game) {
+    EndActivity(game, FormId::OutingProgress);
+}
+void FinishSideJob(Game& game) {
+    EndActivity(game, FormId::JobProgress);
+}
+void FinishTraining(Game& game) {
+    EndActivity(game, FormId::TrainingProgress);
+}
+
+} // namespace ink

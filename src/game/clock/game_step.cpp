@@ -1,0 +1,163 @@
+#include "clock/game_step.h"
+
+#include "activities/activities_step.h"
+#include "clock/calendar.h"
+#include "clock/event_queue.h"
+#include "clock/manuscript_work.h"
+#include "clock/work_state.h"
+#include "core/game.h"
+#include "market/market_step.h"
+#include "market/rival_series.h"
+#include "publishing/publishing_step.h"
+#include "state/table.h"
+#include "studio/figure_walk.h"
+
+namespace ink {
+
+namespace {
+
+constexpr int kMinutesPerHour = 60;
+constexpr int kHoursPerDay = 24;
+
+// Marks the step as running for its whole call, however it returns.
+class StepGuard {
+  public:
+    explicit StepGuard(Game& game) : game_(game) { game_.stepRunning = true; }
+    ~StepGuard() { game_.stepRunning = false; }
+    StepGuard(const StepGuard&) = delete;
+    StepGuard& operator=(const StepGuard&) = delete;
+
+  private:
+    Game& game_;
+};
+
+// A window of the step (the game over, the ending) has taken the game back to the title screen.
+bool Ended(const Game& game) {
+    return game.state().GameRunning != 1;
+}
+
+// The day's work at the hour's reaching 24. False when a window has ended the game.
+bool RunDay(Game& game) {
+    auto& s = game.state();
+    TurnDay(s);
+    CountDownEvents(s);
+    if (s.ClockDay == 28) {
+        OpenPopularityVote(game);
+        if (Ended(game)) return false;
+    }
+    for (int slot = 0; slot <= 5; ++slot) {
+        if (!(s.SlotProgress[slot] > 0)) continue;
+        CountDownSlotDeadlines(game, slot);
+        RollManuscriptAccident(game, slot);
+        if (Ended(game)) return false;
+        s.WinRefresh[6] = 1;
+    }
+    RollMediaDeals(game);
+    if (Ended(game)) return false;
+    TurnMonth(s);
+    return true;
+}
+
+// The hour turn and the hour's work, in its fixed order. False when a window has ended the game.
+bool RunHour(Game& game) {
+    auto& s = game.state();
+    s.ClockMinute = 0; // minutes past the hour are dropped, not carried
+    ++s.ClockHour;
+    s.WinRefresh[4] = 1;
+
+    CheckStamina(game);
+    if (Ended(game)) return false;
+
+    if (s.ClockHour == 15) {
+        BoostHotSellers(game);
+        if (Ended(game)) return false;
+    }
+    WalkAssetRanking(game);
+    SellMarketSeries(game);
+    s.WinRefresh[60] = 1;
+    for (int comic = 0; comic < s.ComicCount && comic < Capacity(s.ComicTitle); ++comic) {
+        PayFilmIncome(game, comic);
+        if (Ended(game)) return false;
+        SellPlayerVolumes(game, comic);
+        if (Ended(game)) return false;
+        CheckVolumeReturns(game, comic);
+        if (Ended(game)) return false;
+    }
+
+    // The sales above used the life state of the hour that has just ended.
+    UpdateWorkState(s);
+    RestWhileAsleep(s);
+    if (s.ActivityTimeAdvance == 1 && s.PlayerAwake == 1) {
+        WorkOnManuscripts(game);
+        if (Ended(game)) return false;
+    }
+    CheckCommissionDeadlines(game);
+    if (Ended(game)) return false;
+
+    if (s.ClockHour == 12) {
+        JudgeNewcomerAwards(game);
+        if (Ended(game)) return false;
+        s.WinRefresh[11] = 1;
+        RunEditorVisits(game);
+        if (Ended(game)) return false;
+    }
+    if (s.ClockHour == 14) {
+        UpdateRivalSeries(game);
+        SendFanLetters(game);
+        if (Ended(game)) return false;
+    }
+    DispatchEvents(game);
+    if (Ended(game)) return false;
+    if (s.ClockHour == 10 || s.ClockHour == 20) CheckRankings(game);
+
+    // An hour past 24 (a damaged save) turns the day as well, rather than counting on forever.
+    if (s.ClockHour >= kHoursPerDay) return RunDay(game);
+    return true;
+}
+
+// One clock step. False when a window has ended the game.
+bool RunClockStep(Game& game) {
+    auto& s = game.state();
+    s.ClockSubTicks = 0;
+    s.ClockMinute += s.ClockMinutesPerStep;
+    if (s.ClockMinutesPerStep != 0) s.ActivityMinutesLeft -= s.ClockMinutesPerStep;
+    if (s.ClockMinute >= kMinutesPerHour && !RunHour(game)) return false;
+
+    // At most one of the three ends runs: each ends the activity.
+    auto activityUsedUp = [&s](int kind) {
+        return s.ActivityMinutesLeft <= 0 && s.ClockMinutesPerStep != 0 && s.ActivityKind == kind;
+    };
+    if (activityUsedUp(1)) FinishOuting(game);
+    if (Ended(game)) return false;
+    if (activityUsedUp(3)) FinishSideJob(game);
+    if (Ended(game)) return false;
+    if (activityUsedUp(4)) FinishTraining(game);
+    if (Ended(game)) return false;
+
+    s.WinCaptionRefresh = 1;
+    s.WinRefresh[4] = 1;
+    return true;
+}
+
+} // namespace
+
+void GameTick(Game& game) {
+    if (game.stepRunning) return;
+    StepGuard guard(game);
+    auto& s = game.state();
+
+    game.Rnd(); // drawn and dropped; the game's other draws keep their order after it
+
+    if (s.ActivityKind != 0) {
+        UpdateStudioCharacters(game);
+        // Time stands still while somebody crosses the studio.
+        if (s.CharacterWalking == 0) ++s.ClockSubTicks;
+        if (s.ClockSubTicks >= s.ClockTicksPerStep && !RunClockStep(game)) return;
+    }
+
+    ShowRankingAward(game);
+    if (Ended(game)) return;
+    if (s.ActivityKind != 0 && s.ActivityKind != 2) ParkPlayerFigure(game);
+}
+
+} // namespace ink
