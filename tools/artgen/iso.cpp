@@ -1,0 +1,59 @@
+#include "iso.h"
+
+#include <cmath>
+
+namespace art::iso {
+
+void Layer::box(const Box& bx) const {
+    const double eps = 1e-9;
+    for (int j = 0; j < img.height(); ++j)
+        for (int i = 0; i < img.width(); ++i) {
+            double x = i + ox + 0.5, y = j + oy + 0.5;
+            double s = (x + 112) / 6;
+            // Top.
+            double d = (y + 29 + bx.z1) / 3;
+            double a = (s + d) / 2, b = (s - d) / 2;
+            if (a >= bx.a0 - eps && a <= bx.a1 + eps && b >= bx.b0 - eps && b <= bx.b1 + eps) {
+                img.set(i, j, bx.top);
+                continue;
+            }
+            // The side at b = b0.
+            a = s - bx.b0;
+            double z = 3 * (a - bx.b0) - 29 - y;
+            if (a >= bx.a0 - eps && a <= bx.a1 + eps && z >= bx.z0 - eps && z <= bx.z1 + eps) {
+                img.set(i, j, bx.left);
+                continue;
+            }
+            // The side at a = a1.
+            b = s - bx.a1;
+            z = 3 * (bx.a1 - b) - 29 - y;
+            if (b >= bx.b0 - eps && b <= bx.b1 + eps && z >= bx.z0 - eps && z <= bx.z1 + eps) img.set(i, j, bx.right);
+        }
+}
+
+void Layer::poly(const std::vector<Pt>& pts, Color c) const {
+    std::vector<std::pair<double, double>> v;
+    for (Pt p : pts) v.emplace_back(p.x - ox, p.y - oy);
+    img.polygon(v, c);
+}
+
+void Layer::quad(Pt p0, Pt p1, Pt p2, Pt p3, Color c) const { poly({p0, p1, p2, p3}, c); }
+
+void Layer::line(Pt p0, Pt p1, Color c) const {
+    img.line(int(std::floor(p0.x)) - ox, int(std::floor(p0.y)) - oy, int(std::floor(p1.x)) - ox,
+             int(std::floor(p1.y)) - oy, c);
+}
+
+void Layer::floorRect(double a0, double a1, double b0, double b1, double z, Color c) const {
+    quad(P(a0, b0, z), P(a0, b1, z), P(a1, b1, z), P(a1, b0, z), c);
+}
+
+void Layer::wallA(double a, double b0, double b1, double z0, double z1, Color c) const {
+    quad(P(a, b0, z0), P(a, b1, z0), P(a, b1, z1), P(a, b0, z1), c);
+}
+
+void Layer::wallB(double b, double a0, double a1, double z0, double z1, Color c) const {
+    quad(P(a0, b, z0), P(a1, b, z0), P(a1, b, z1), P(a0, b, z1), c);
+}
+
+} // namespace art::iso
