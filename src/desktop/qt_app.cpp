@@ -3,8 +3,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QMainWindow>
-#include <QScreen>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "core/game.h"
+#include "core/main_window.h"
+#include "qt_desktop.h"
 
 namespace ink::desktop {
 
@@ -21,13 +26,38 @@ void applyChineseFont(QApplication& app) {
     }
 }
 
+void applyLook(QApplication& app) {
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) app.setStyle(style);
+    QPalette pal;
+    const QColor face(0xC0, 0xC0, 0xC0);
+    pal.setColor(QPalette::Window, face);
+    pal.setColor(QPalette::Button, face);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::AlternateBase, QColor(0xE0, 0xE0, 0xE0));
+    pal.setColor(QPalette::Light, Qt::white);
+    pal.setColor(QPalette::Midlight, QColor(0xDF, 0xDF, 0xDF));
+    pal.setColor(QPalette::Mid, QColor(0xA0, 0xA0, 0xA0));
+    pal.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    pal.setColor(QPalette::Shadow, Qt::black);
+    pal.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    pal.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+    pal.setColor(QPalette::ToolTipText, Qt::black);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    app.setPalette(pal);
+}
+
 int runGame(QApplication& app) {
-    QMainWindow frame;
-    frame.setWindowTitle(QStringLiteral("Inkmoor Version1.20"));
-    frame.resize(8640 / 15, 6900 / 15);
-    if (QScreen* screen = app.primaryScreen())
-        frame.move(screen->availableGeometry().center() - frame.rect().center());
-    frame.show();
+    QtDesktop desktop;
+    Game game(&desktop);
+    desktop.attach(game);
+    StartProgram(game);
+    if (desktop.quitting()) return 0;
     return app.exec();
 }
 

@@ -7,6 +7,9 @@ namespace ink::desktop {
 // Picks a font that shows simplified Chinese for the whole program.
 void applyChineseFont(QApplication& app);
 
+// The classic grey look the windows were laid out for: the Windows style on button-face grey.
+void applyLook(QApplication& app);
+
 // Runs the program until the player quits; returns the exit code.
 int runGame(QApplication& app);
 

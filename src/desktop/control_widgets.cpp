@@ -1,0 +1,286 @@
+#include "control_widgets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextLayout>
+
+#include "draw_list_painter.h"
+#include "picture_cache.h"
+#include "qt_convert.h"
+
+namespace ink::desktop {
+
+namespace {
+
+MouseArgs mouseArgs(const QMouseEvent* e, int inset) {
+    MouseArgs a;
+    if (e->type() == QEvent::MouseMove) {
+        // While moving, the buttons held: 1 left, 2 right, 4 middle.
+        const Qt::MouseButtons b = e->buttons();
+        a.button = (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+    } else {
+        switch (e->button()) {
+        case Qt::RightButton: a.button = 2; break;
+        case Qt::MiddleButton: a.button = 4; break;
+        default: a.button = 1; break;
+        }
+    }
+    const Qt::KeyboardModifiers m = e->modifiers();
+    a.shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    const QPoint p = e->position().toPoint();
+    a.x = p.x() - inset;
+    a.y = p.y() - inset;
+    return a;
+}
+
+// The classic sunken edge: one pixel (labels, images) or two (picture boxes).
+void drawSunken(QPainter& p, const QRect& r, int width) {
+    const QColor shadow(0x80, 0x80, 0x80), light(0xFF, 0xFF, 0xFF), dark(0, 0, 0), face(0xC0, 0xC0, 0xC0);
+    auto edge = [&p](const QRect& q, const QColor& topLeft, const QColor& bottomRight) {
+        p.setPen(topLeft);
+        p.drawLine(q.topLeft(), q.topRight());
+        p.drawLine(q.topLeft(), q.bottomLeft());
+        p.setPen(bottomRight);
+        p.drawLine(q.bottomLeft(), q.bottomRight());
+        p.drawLine(q.topRight(), q.bottomRight());
+    };
+    edge(r, shadow, light);
+    if (width > 1) edge(r.adjusted(1, 1, -1, -1), dark, face);
+}
+
+} // namespace
+
+PaintedControl::PaintedControl(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+void PaintedControl::mouseMoveEvent(QMouseEvent* e) {
+    if (hooks.move) hooks.move(mouseArgs(e, inset));
+}
+
+void PaintedControl::mousePressEvent(QMouseEvent* e) {
+    pressedLeft_ = e->button() == Qt::LeftButton;
+    if (hooks.down) hooks.down(mouseArgs(e, inset));
+}
+
+void PaintedControl::mouseReleaseEvent(QMouseEvent* e) {
+    const bool left = e->button() == Qt::LeftButton;
+    const bool inside = rect().contains(e->position().toPoint());
+    const bool wasPressed = pressedLeft_;
+    if (left) pressedLeft_ = false;
+    if (hooks.up) hooks.up(mouseArgs(e, inset));
+    if (left && wasPressed && inside && hooks.click) hooks.click();
+}
+
+void PaintedControl::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        pressedLeft_ = true;
+        if (hooks.dblClick) hooks.dblClick();
+    }
+}
+
+LabelWidget::LabelWidget(QWidget* parent) : PaintedControl(parent) {}
+
+void LabelWidget::setLook(const Control& c) {
+    look_.caption.clear();
+    look_.foreColor = c.foreColor;
+    look_.backColor = c.backColor;
+    look_.transparent = c.transparent;
+    look_.font = c.font;
+    look_.align = c.align;
+    look_.border = c.border;
+    text_ = labelText(c.caption);
+    update();
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect();
+    if (!look_.transparent) p.fillRect(r, toQColor(look_.backColor));
+    if (look_.border) {
+        drawSunken(p, r, 1);
+        r.adjust(2, 1, -2, -1);
+    }
+    if (text_.isEmpty() || r.width() <= 0) return;
+
+    const QFont font = controlFont(look_.font);
+    const int px = pointsToPixels(look_.font.points);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setAlignment(look_.align == Align::Center  ? Qt::AlignHCenter
+                        : look_.align == Align::Right ? Qt::AlignRight
+                                                      : Qt::AlignLeft);
+    p.setClipRect(r);
+    p.setFont(font);
+    const bool enabled = isEnabled();
+    int y = r.top();
+    const QStringList paragraphs = text_.split(u'\n');
+    for (const QString& paragraph : paragraphs) {
+        if (y > r.bottom()) break;
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(r.width());
+            line.setPosition(QPointF(0, y + textBaseline(px) - line.ascent()));
+            y += lineAdvance(px);
+        }
+        layout.endLayout();
+        if (enabled) {
+            p.setPen(toQColor(look_.foreColor));
+            layout.draw(&p, QPointF(r.left(), 0));
+        } else {
+            p.setPen(Qt::white);
+            layout.draw(&p, QPointF(r.left() + 1, 1));
+            p.setPen(QColor(0x80, 0x80, 0x80));
+            layout.draw(&p, QPointF(r.left(), 0));
+        }
+    }
+}
+
+ImageWidget::ImageWidget(QWidget* parent, PictureCache& pictures) : PaintedControl(parent), pictures_(pictures) {}
+
+void ImageWidget::setLook(const Control& c) {
+    picture_ = c.picture;
+    stretch_ = c.stretch;
+    border_ = c.border;
+    update();
+}
+
+void ImageWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect();
+    if (border_) {
+        drawSunken(p, r, 1);
+        r.adjust(1, 1, -1, -1);
+    }
+    const QImage& img = pictures_.image(picture_);
+    if (img.isNull()) return;
+    p.setClipRect(r);
+    if (stretch_) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(r, img);
+    } else {
+        p.drawImage(r.topLeft(), img);
+    }
+}
+
+PictureWidget::PictureWidget(QWidget* parent, PictureCache& pictures)
+    : PaintedControl(parent), pictures_(pictures) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureWidget::setLook(const Control& c) {
+    if (c.backColor != look_.backColor || c.picture != look_.picture || c.border != look_.border ||
+        c.drawVersion != look_.drawVersion || draw_.ops.size() != c.draw.ops.size()) {
+        look_.backColor = c.backColor;
+        look_.picture = c.picture;
+        look_.border = c.border;
+        look_.drawVersion = c.drawVersion;
+        draw_ = c.draw;
+        inset = c.border ? 2 : 0;
+        dirty_ = true;
+        update();
+    }
+}
+
+const QImage& PictureWidget::canvas() {
+    if (dirty_) render();
+    return canvas_;
+}
+
+void PictureWidget::render() {
+    dirty_ = false;
+    const QSize inner = rect().adjusted(inset, inset, -inset, -inset).size();
+    if (inner.isEmpty()) {
+        canvas_ = QImage();
+        return;
+    }
+    if (canvas_.size() != inner) canvas_ = QImage(inner, QImage::Format_RGB32);
+    canvas_.fill(toQColor(look_.backColor));
+    const QImage& back = pictures_.image(look_.picture);
+    if (!back.isNull()) {
+        QPainter p(&canvas_);
+        p.drawImage(QPoint(0, 0), back);
+    }
+    paintDrawList(canvas_, draw_, look_.picture, pictures_);
+}
+
+void PictureWidget::resizeEvent(QResizeEvent*) { dirty_ = true; }
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QImage& img = canvas();
+    if (look_.border) drawSunken(p, rect(), 2);
+    if (!img.isNull()) p.drawImage(QPoint(inset, inset), img);
+}
+
+ShapeWidget::ShapeWidget(QWidget* parent) : PaintedControl(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::setLook(const Control& c) {
+    fill_ = c.backColor;
+    border_ = c.borderColor;
+    filled_ = c.filled;
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (filled_) p.fillRect(rect(), toQColor(fill_));
+    p.setPen(toQColor(border_));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+FormSurface::FormSurface(QWidget* parent, PictureCache& pictures) : QWidget(parent), pictures_(pictures) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FormSurface::setLook(Bgr back, const std::string& picture) {
+    if (back == back_ && picture == picture_) return;
+    back_ = back;
+    picture_ = picture;
+    update();
+}
+
+void FormSurface::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.fillRect(e->rect(), toQColor(back_));
+    const QImage& img = pictures_.image(picture_);
+    if (!img.isNull()) p.drawImage(QPoint(0, 0), img);
+}
+
+void FormSurface::keyPressEvent(QKeyEvent* e) {
+    int key = 0;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) key = 13;
+    else if (e->key() == Qt::Key_Escape) key = 27;
+    if (key && onKey && onKey(key)) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+MdiBackdrop::MdiBackdrop(QWidget* parent, PictureCache& pictures) : QMdiArea(parent), pictures_(pictures) {
+    setBackground(QColor(0x80, 0x80, 0x80));
+}
+
+void MdiBackdrop::setPicture(const std::string& picture) {
+    if (picture == picture_) return;
+    picture_ = picture;
+    viewport()->update();
+}
+
+void MdiBackdrop::paintEvent(QPaintEvent* e) {
+    QPainter p(viewport());
+    p.fillRect(e->rect(), background());
+    const QImage& img = pictures_.image(picture_);
+    if (img.isNull()) return;
+    // At its natural size: from the top-left when the area is no larger, else centred in it.
+    const QSize area = viewport()->size();
+    const QPoint at(std::max(0, (area.width() - img.width()) / 2), std::max(0, (area.height() - img.height()) / 2));
+    p.drawImage(at, img);
+}
+
+} // namespace ink::desktop

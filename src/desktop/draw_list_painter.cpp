@@ -1,0 +1,71 @@
+#include "draw_list_painter.h"
+
+#include <QPainter>
+
+#include "picture_cache.h"
+#include "qt_convert.h"
+
+namespace ink::desktop {
+
+namespace {
+
+QPainter::CompositionMode modeFor(RasterOp rop) {
+    switch (rop) {
+    case RasterOp::And: return QPainter::RasterOp_SourceAndDestination;
+    case RasterOp::Xor: return QPainter::RasterOp_SourceXorDestination;
+    case RasterOp::Copy: break;
+    }
+    return QPainter::CompositionMode_Source;
+}
+
+void drawPicture(QPainter& p, const DrawOp& op, PictureCache& pictures) {
+    const QImage& img = pictures.image(op.text);
+    if (img.isNull()) return;
+    const int w = op.w > 0 ? op.w : img.width() - op.sx;
+    const int h = op.h > 0 ? op.h : img.height() - op.sy;
+    if (w <= 0 || h <= 0) return;
+    p.setCompositionMode(modeFor(op.rop));
+    p.drawImage(QPoint(op.x, op.y), img, QRect(op.sx, op.sy, w, h));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+} // namespace
+
+void paintDrawList(QImage& canvas, const DrawList& list, const std::string& boxPicture, PictureCache& pictures) {
+    if (canvas.isNull()) return;
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const DrawOp& op : list.ops) {
+        const QColor colour = toQColor(op.color);
+        switch (op.kind) {
+        case DrawOp::Kind::Clear: {
+            p.fillRect(canvas.rect(), colour);
+            const QImage& back = pictures.image(boxPicture);
+            if (!back.isNull()) p.drawImage(QPoint(0, 0), back);
+            break;
+        }
+        case DrawOp::Kind::Fill:
+            if (op.w > 0 && op.h > 0) p.fillRect(QRect(op.x, op.y, op.w, op.h), colour);
+            break;
+        case DrawOp::Kind::Frame:
+            if (op.w > 0 && op.h > 0) {
+                p.setPen(QPen(colour, 0));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(QRect(op.x, op.y, op.w - 1, op.h - 1));
+            }
+            break;
+        case DrawOp::Kind::Line:
+            p.setPen(QPen(colour, 0));
+            p.drawLine(QPoint(op.x, op.y), QPoint(op.x + op.w, op.y + op.h));
+            break;
+        case DrawOp::Kind::Text:
+            p.setPen(colour);
+            p.setFont(pixelFont(op.fontPixels, op.bold));
+            p.drawText(QPoint(op.x, op.y + textBaseline(op.fontPixels)), qs(op.text));
+            break;
+        case DrawOp::Kind::Picture: drawPicture(p, op, pictures); break;
+        }
+    }
+}
+
+} // namespace ink::desktop

@@ -1,0 +1,64 @@
+#pragma once
+// Small conversions between the game's window model and Qt: colours, texts, fonts.
+#include <string>
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "ui/control.h"
+#include "ui/units.h"
+
+namespace ink::desktop {
+
+inline QColor toQColor(Bgr c) { return QColor(red(c), green(c), blue(c)); }
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Fonts are given in points on a 96-dot-per-inch display.
+constexpr int pointsToPixels(int points) { return (points * 96 + 36) / 72; }
+
+inline QFont controlFont(const FontSpec& spec) {
+    QFont f = QApplication::font();
+    f.setPixelSize(pointsToPixels(spec.points > 0 ? spec.points : 9));
+    f.setBold(spec.bold);
+    f.setUnderline(spec.underline);
+    return f;
+}
+
+inline QFont pixelFont(int pixels, bool bold) {
+    QFont f = QApplication::font();
+    f.setPixelSize(pixels > 0 ? pixels : 12);
+    f.setBold(bold);
+    return f;
+}
+
+// The windows were laid out for a font whose ideographs fill the em box from the top of the line;
+// text is placed on that baseline and lines follow each other one pixel apart, whatever the ascent
+// and leading of the font in use.
+constexpr double kBaselineShare = 0.88;
+inline int textBaseline(int pixels) { return static_cast<int>(pixels * kBaselineShare + 0.5); }
+inline int lineAdvance(int pixels) { return pixels + 1; }
+
+// A caption as a label shows it: "&" marks an access key and "&&" stands for "&"; line breaks are
+// "\r\n" or "\n".
+inline QString labelText(const std::string& caption) {
+    QString in = qs(caption);
+    in.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString out;
+    out.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in[i] == u'&' && i + 1 < in.size()) {
+            ++i;
+            out += in[i];
+        } else if (in[i] == u'&') {
+            // a lone "&" at the end shows nothing
+        } else {
+            out += in[i];
+        }
+    }
+    return out;
+}
+
+} // namespace ink::desktop

@@ -1,0 +1,351 @@
+#include "qt_desktop.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+#include "core/game.h"
+#include "control_widgets.h"
+#include "form_view.h"
+#include "frame_widgets.h"
+#include "help_window.h"
+#include "qt_convert.h"
+#include "ui/windows.h"
+
+namespace ink::desktop {
+
+QtDesktop::QtDesktop() : soundOwner_(std::make_unique<QObject>()) {
+    pictures_.setFolder(QCoreApplication::applicationDirPath());
+    // The program ends when the game says so, not when its last window hides.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        app->setQuitOnLastWindowClosed(false);
+}
+
+QtDesktop::~QtDesktop() {
+    quitting_ = true;
+    destroying_ = true;
+    for (auto& v : views_) v.reset();
+    if (help_) delete help_;
+    // No event loop runs any more: what waited for one goes now, top-level widgets first.
+    for (auto& p : retired_)
+        if (p && p->isWidgetType() && !static_cast<QWidget*>(p.data())->parentWidget()) delete p;
+    for (auto& p : retired_)
+        if (p && !p->parent()) delete p;
+    retired_.clear();
+}
+
+void QtDesktop::setProgramFolder(const QString& folder) { pictures_.setFolder(folder); }
+
+FormView* QtDesktop::viewOf(int number) const {
+    return number >= 0 && number < kFormCount ? views_[static_cast<std::size_t>(number)].get() : nullptr;
+}
+
+FormView& QtDesktop::viewFor(Form& form) {
+    if (!game_) game_ = &form.game();
+    auto& slot = views_[static_cast<std::size_t>(form.number())];
+    if (!slot || slot->form() != &form) {
+        slot.reset();
+        slot = std::make_unique<FormView>(*this, form, nextSerial_++);
+    }
+    return *slot;
+}
+
+MainWindow* QtDesktop::mainFrame() const {
+    FormView* v = viewOf(formNumber(FormId::MainFrame));
+    return v ? v->mainFrame() : nullptr;
+}
+
+QWidget* QtDesktop::dialogOwner() const {
+    for (auto it = modalStack_.rbegin(); it != modalStack_.rend(); ++it)
+        if (*it && (*it)->isVisible()) return *it;
+    return mainFrame();
+}
+
+QWidget* QtDesktop::windowOf(FormId id) const {
+    FormView* v = viewOf(formNumber(id));
+    return v ? v->window() : nullptr;
+}
+
+QWidget* QtDesktop::controlWidget(FormId id, const std::string& name, int index) const {
+    FormView* v = viewOf(formNumber(id));
+    return v ? v->controlWidget(name, index) : nullptr;
+}
+
+QTimer* QtDesktop::timerOf(FormId id, const std::string& name, int index) const {
+    FormView* v = viewOf(formNumber(id));
+    return v ? v->timer(name, index) : nullptr;
+}
+
+void QtDesktop::syncAll() {
+    if (!game_ || syncing_ || quitting_) return;
+    syncing_ = true;
+    std::array<bool, kFormCount> seen{};
+    for (Form* f : game_->windows().loaded()) {
+        const auto n = static_cast<std::size_t>(f->number());
+        seen[n] = true;
+        viewFor(*f).sync();
+    }
+    // A window that went without the desktop hearing of it has nothing left to show.
+    for (std::size_t n = 0; n < views_.size(); ++n)
+        if (views_[n] && !seen[n]) {
+            views_[n]->release();
+            views_[n].reset();
+        }
+    syncing_ = false;
+}
+
+void QtDesktop::fire(int number, int serial, const std::function<void(Form&)>& event) {
+    if (quitting_ || syncing_ || !game_) return;
+    FormView* v = viewOf(number);
+    if (!v || v->serial() != serial || !v->form()) return;
+    Form* form = game_->windows().find(static_cast<FormId>(number));
+    if (form != v->form()) return;
+    ++fireDepth_;
+    try {
+        event(*form);
+    } catch (const std::exception& e) {
+        qCritical("window %d: %s", number, e.what());
+    }
+    --fireDepth_;
+    syncAll();
+    if (fireDepth_ == 0) releaseRetired();
+}
+
+void QtDesktop::record(int number, int serial, const std::function<void(Form&, FormView&)>& change) {
+    if (quitting_) return;
+    FormView* v = viewOf(number);
+    if (!v || v->serial() != serial || !v->form()) return;
+    change(*v->form(), *v);
+}
+
+void QtDesktop::retire(QObject* object) {
+    if (!object) return;
+    if (fireDepth_ == 0 && !destroying_) object->deleteLater();
+    else retired_.emplace_back(object);
+}
+
+void QtDesktop::releaseRetired() {
+    std::vector<QPointer<QObject>> due;
+    due.swap(retired_);
+    for (auto& p : due)
+        if (p) p->deleteLater();
+}
+
+void QtDesktop::ensureMainFrame() {
+    if (!game_ || mainFrame()) return;
+    Form* main = game_->windows().find(FormId::MainFrame);
+    if (!main || main->kind != WindowKind::Main) return;
+    FormView& v = viewFor(*main);
+    v.present(FormView::Mode::Main);
+    syncAll();
+    v.place();
+    v.showFrame();
+}
+
+void QtDesktop::showModal(Form& form) {
+    if (quitting_) return;
+    if (!game_) game_ = &form.game();
+    if (form.kind == WindowKind::Main) {
+        showModeless(form);
+        return;
+    }
+    ensureMainFrame();
+    FormView& view = viewFor(form);
+    const int number = form.number();
+    const int serial = view.serial();
+    view.present(FormView::Mode::Modal);
+    syncAll();
+    view.place();
+    QPointer<QDialog> dlg = view.dialog();
+    if (!dlg) return;
+    modalStack_.push_back(dlg);
+    // The loop ends when the window is unloaded; anything else that ends it starts it again.
+    auto open = [&] {
+        FormView* v = viewOf(number);
+        return v && v->serial() == serial && v->form() && dlg;
+    };
+    while (open() && !quitting_) {
+        viewOf(number)->inExec = true;
+        dlg->exec();
+        if (FormView* v = viewOf(number); v && v->serial() == serial) v->inExec = false;
+    }
+    modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), dlg), modalStack_.end());
+    if (dlg) {
+        dlg->hide();
+        retire(dlg);
+    }
+}
+
+void QtDesktop::showModeless(Form& form) {
+    if (quitting_) return;
+    if (!game_) game_ = &form.game();
+    if (form.kind != WindowKind::Main) ensureMainFrame();
+    FormView& view = viewFor(form);
+    const bool first = !view.window();
+    switch (form.kind) {
+    case WindowKind::Main: view.present(FormView::Mode::Main); break;
+    case WindowKind::MdiChild:
+        view.present(mainFrame() ? FormView::Mode::Child : FormView::Mode::Tool);
+        break;
+    case WindowKind::Dialog:
+        if (view.mode() != FormView::Mode::Modal) view.present(FormView::Mode::Tool);
+        break;
+    }
+    syncAll();
+    if (first) view.place();
+    view.showFrame();
+}
+
+void QtDesktop::close(Form& form) {
+    const auto n = static_cast<std::size_t>(form.number());
+    if (views_[n] && views_[n]->form() == &form) {
+        std::unique_ptr<FormView> view = std::move(views_[n]);
+        view->release();
+    }
+    if (form.id() == FormId::MainFrame) quit();
+}
+
+void QtDesktop::playSound(const std::string& file) {
+    if (quitting_) return;
+    const QString path = pictures_.resolve(file);
+    if (!QFileInfo::exists(path)) return;
+    if (playing_) playing_->stop();
+    const QUrl url = QUrl::fromLocalFile(path);
+    QSoundEffect* effect = nullptr;
+    for (QObject* o : soundOwner_->children())
+        if (auto* e = qobject_cast<QSoundEffect*>(o); e && e->source() == url) effect = e;
+    if (!effect) {
+        effect = new QSoundEffect(soundOwner_.get());
+        effect->setSource(url);
+    }
+    playing_ = effect;
+    effect->play();
+}
+
+namespace {
+QString startFolder(const QString& programFolder) { return programFolder; }
+} // namespace
+
+std::optional<std::string> QtDesktop::chooseOpenFile(const std::string& title, const std::string& filter) {
+    const QString file = QFileDialog::getOpenFileName(dialogOwner(), qs(title), startFolder(programFolder()), qs(filter));
+    if (file.isEmpty()) return std::nullopt;
+    return file.toStdString();
+}
+
+std::optional<std::string> QtDesktop::chooseSaveFile(const std::string& title, const std::string& filter) {
+    QString file = QFileDialog::getSaveFileName(dialogOwner(), qs(title), startFolder(programFolder()), qs(filter));
+    if (file.isEmpty()) return std::nullopt;
+    // A name typed without an extension gets the one the filter offers first.
+    const QString f = qs(filter);
+    const qsizetype star = f.indexOf(QStringLiteral("*."));
+    if (star >= 0 && QFileInfo(file).suffix().isEmpty()) {
+        qsizetype end = star + 2;
+        while (end < f.size() && (f[end].isLetterOrNumber() || f[end] == u'_')) ++end;
+        const QString ext = f.mid(star + 1, end - star - 1);
+        if (ext.size() > 1) file += ext;
+    }
+    return file.toStdString();
+}
+
+void QtDesktop::showHelp() {
+    if (quitting_) return;
+    if (!help_) help_ = new HelpWindow(mainFrame(), pictures_.resolve("Help/inkmoor_help.html"));
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void QtDesktop::openUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(qs(url))); }
+
+double QtDesktop::displayColourCount() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const int depth = screen ? screen->depth() : 24;
+    return std::pow(2.0, depth);
+}
+
+void QtDesktop::beep() { QApplication::beep(); }
+
+DateTime QtDesktop::now() {
+    const QDateTime t = QDateTime::currentDateTime();
+    DateTime d;
+    d.year = t.date().year();
+    d.month = t.date().month();
+    d.day = t.date().day();
+    d.weekday = t.date().dayOfWeek() % 7; // Qt counts Monday 1 .. Sunday 7
+    d.hour = t.time().hour();
+    d.minute = t.time().minute();
+    d.second = t.time().second();
+    d.millisecond = t.time().msec();
+    return d;
+}
+
+void QtDesktop::activateMain() {
+    if (MainWindow* main = mainFrame()) {
+        main->raise();
+        main->activateWindow();
+    }
+}
+
+Form* QtDesktop::activeChild() {
+    MainWindow* main = mainFrame();
+    if (!main) return nullptr;
+    // The current child stays current while a dialog has the focus.
+    QMdiSubWindow* current = main->area()->currentSubWindow();
+    if (!current) return nullptr;
+    for (auto& v : views_)
+        if (v && v->form() && v->mode() == FormView::Mode::Child && v->window() == current) return v->form();
+    return nullptr;
+}
+
+Desktop::ChildState QtDesktop::childState(Form& child) {
+    FormView* v = viewOf(child.number());
+    QWidget* w = v && v->form() == &child ? v->window() : nullptr;
+    if (!w) return child.minimised ? ChildState::Minimised : ChildState::Normal;
+    if (w->isMinimized()) return ChildState::Minimised;
+    if (w->isMaximized()) return ChildState::Maximised;
+    return ChildState::Normal;
+}
+
+void QtDesktop::setChildState(Form& child, ChildState state) {
+    FormView* v = viewOf(child.number());
+    QWidget* w = v && v->form() == &child ? v->window() : nullptr;
+    child.minimised = state == ChildState::Minimised;
+    if (!w) return;
+    switch (state) {
+    case ChildState::Minimised: w->showMinimized(); break;
+    case ChildState::Maximised: w->showMaximized(); break;
+    case ChildState::Normal: w->showNormal(); break;
+    }
+    v->frameStateChanged();
+}
+
+void QtDesktop::activate(Form& form) {
+    FormView* v = viewOf(form.number());
+    if (v && v->form() == &form && v->window()) v->showFrame();
+}
+
+void QtDesktop::quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    if (playing_) playing_->stop();
+    for (auto& v : views_)
+        if (v) {
+            v->stopTimers();
+            if (QWidget* w = v->window()) w->hide();
+        }
+    if (help_) help_->hide();
+    QCoreApplication::exit(0);
+}
+
+} // namespace ink::desktop
