@@ -59,14 +59,34 @@ void ScriptedDesktop::showModal(Form& form) {
 
 void ScriptedDesktop::showModeless(Form& form) {
     if (std::find(modeless_.begin(), modeless_.end(), &form) == modeless_.end()) modeless_.push_back(&form);
+    if (form.kind == WindowKind::MdiChild) activate(form);
 }
 
 void ScriptedDesktop::close(Form& form) {
     modeless_.erase(std::remove(modeless_.begin(), modeless_.end(), &form), modeless_.end());
+    children_.erase(std::remove(children_.begin(), children_.end(), &form), children_.end());
+    childStates_.erase(&form);
 }
 
-std::optional<std::string> ScriptedDesktop::chooseOpenFile(const std::string& title, const std::string&) {
+Desktop::ChildState ScriptedDesktop::childState(Form& child) {
+    auto it = childStates_.find(&child);
+    return it == childStates_.end() ? ChildState::Normal : it->second;
+}
+
+void ScriptedDesktop::setChildState(Form& child, ChildState state) {
+    childStates_[&child] = state;
+    child.minimised = state == ChildState::Minimised;
+}
+
+void ScriptedDesktop::activate(Form& form) {
+    if (form.kind != WindowKind::MdiChild) return;
+    children_.erase(std::remove(children_.begin(), children_.end(), &form), children_.end());
+    children_.push_back(&form);
+}
+
+std::optional<std::string> ScriptedDesktop::chooseOpenFile(const std::string& title, const std::string& filter) {
     fileDialogTitles.push_back(title);
+    fileDialogFilters.push_back(filter);
     if (openFiles.empty()) return std::nullopt;
     std::string f = openFiles.front();
     openFiles.erase(openFiles.begin());
@@ -74,8 +94,9 @@ std::optional<std::string> ScriptedDesktop::chooseOpenFile(const std::string& ti
     return f;
 }
 
-std::optional<std::string> ScriptedDesktop::chooseSaveFile(const std::string& title, const std::string&) {
+std::optional<std::string> ScriptedDesktop::chooseSaveFile(const std::string& title, const std::string& filter) {
     fileDialogTitles.push_back(title);
+    fileDialogFilters.push_back(filter);
     if (saveFiles.empty()) return std::nullopt;
     std::string f = saveFiles.front();
     saveFiles.erase(saveFiles.begin());

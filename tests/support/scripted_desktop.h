@@ -64,8 +64,15 @@ public:
     DateTime now() override { return clock; }
     void activateMain() override { ++activations; }
     void quit() override { quitRequested = true; }
+    // Child windows: a child that is shown or activated comes to the front and becomes the active
+    // child; closing the active child activates the one behind it.
+    Form* activeChild() override { return children_.empty() ? nullptr : children_.back(); }
+    ChildState childState(Form& child) override;
+    void setChildState(Form& child, ChildState state) override;
+    void activate(Form& form) override;
 
     std::vector<std::string> fileDialogTitles;
+    std::vector<std::string> fileDialogFilters;
 
 private:
     std::map<int, Handler> handlers_;
@@ -73,6 +80,8 @@ private:
     std::vector<bool> yesNo_;
     std::vector<Shown> shown_;
     std::vector<Form*> modeless_;
+    std::vector<Form*> children_; // back = front-most
+    std::map<Form*, ChildState> childStates_;
 };
 
 // A game with a scripted desktop: `player` scripts, `game` plays.

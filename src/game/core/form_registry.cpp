@@ -2,11 +2,18 @@
 
 #include <memory>
 
+#include "activities/activity_standin.h"
+#include "core/about_window.h"
 #include "core/conversation_box.h"
 #include "core/main_window.h"
 #include "core/message_boxes.h"
 #include "core/name_window.h"
 #include "core/status_window.h"
+#include "core/toolbar.h"
+#include "market/ranking_windows_standin.h"
+#include "production/production_standin.h"
+#include "publishing/publishing_windows_standin.h"
+#include "studio/equipment_standin.h"
 #include "studio/scene_window_standin.h"
 #include "ui/windows.h"
 
@@ -28,6 +35,33 @@ void RegisterAllForms(Windows& w) {
     reg<ConversationBox>(w, FormId::ConversationBox);
     reg<YesNoBox>(w, FormId::YesNoBox);
     reg<MessageBoxForm>(w, FormId::MessageBox);
+    reg<AboutWindow>(w, FormId::About);
+    reg<CheatWindow>(w, FormId::Cheat);
+    reg<ToolWindow>(w, FormId::ToolWindow);
+    reg<KindChooserWindow>(w, FormId::KindChooser);
+    reg<ScheduleWindow>(w, FormId::Schedule);
+    reg<ProductionProgressWindow>(w, FormId::ProductionProgress);
+    reg<ComicsListWindow>(w, FormId::ComicsList);
+    reg<KnowledgeWindow>(w, FormId::Knowledge);
+    reg<MailComicWindow>(w, FormId::MailComic);
+    reg<BringComicWindow>(w, FormId::BringComic);
+    reg<EndSerialWindow>(w, FormId::EndSerial);
+    reg<TrophyCabinetWindow>(w, FormId::TrophyCabinet);
+    reg<PublisherRelationsWindow>(w, FormId::PublisherRelations);
+    reg<SalesRankingWindow>(w, FormId::SalesRanking);
+    reg<AssetRankingWindow>(w, FormId::AssetRanking);
+    reg<OutingChooserWindow>(w, FormId::OutingChooser);
+    reg<JobChooserWindow>(w, FormId::JobChooser);
+    reg<TrainingChooserWindow>(w, FormId::TrainingChooser);
+    reg<OutingProgressWindow>(w, FormId::OutingProgress);
+    reg<JobProgressWindow>(w, FormId::JobProgress);
+    reg<TrainingProgressWindow>(w, FormId::TrainingProgress);
+    reg<AdvanceTimeWindow>(w, FormId::AdvanceTime);
+    reg<HireAssistantWindow>(w, FormId::HireAssistant);
+    reg<DismissAssistantWindow>(w, FormId::DismissAssistant);
+    reg<TutorialGuideWindow>(w, FormId::TutorialGuide);
+    reg<TutorialWindow>(w, FormId::TutorialStart);
+    reg<EquipmentShopWindow>(w, FormId::EquipmentShop);
 }
 
 } // namespace ink

@@ -4,6 +4,7 @@
 #include "core/menu_commands.h"
 #include "core/new_game.h"
 #include "core/shell.h"
+#include "core/toolbar.h"
 #include "market/rival_series.h"
 #include "studio/figure_walk.h"
 #include "ui/desktop.h"
@@ -92,6 +93,7 @@ MainFrame::MainFrame(Game& game) : Form(game, FormId::MainFrame) {
     add(ControlKind::PictureBox, "Picture2").docked(Dock::Bottom, 300);
     add(ControlKind::Label, "Label1").in("Picture2").at(60, 30, 8400, 240);
     add(ControlKind::Timer, "Timer1").every(50);
+    AddToolbarButtons(*this);
 }
 
 void MainFrame::Load() {
@@ -176,6 +178,11 @@ void MainFrame::MenuClick(MenuItem& m) {
     }
 }
 
+void MainFrame::Click(Control& c) { ToolButtonClick(game(), c); }
+void MainFrame::MouseDown(Control& c, const MouseArgs& a) { ToolButtonMouseDown(game(), c, a); }
+void MainFrame::MouseUp(Control& c, const MouseArgs& a) { ToolButtonMouseUp(game(), c, a); }
+void MainFrame::MouseMove(Control& c, const MouseArgs&) { ToolButtonMouseMove(game(), c); }
+
 void StartProgram(Game& game) {
     Form& main = game.windows().load(FormId::MainFrame);
     game.desktop().showModeless(main);
@@ -194,6 +201,8 @@ void ResetGame(Game& game) {
     main.menuItem("MNewGame").enabled = true;
     main.menuItem("MChuutoRiaru").enabled = true;
     main.menuItem("MLoadGame").enabled = true;
+    SetToolButtonEnabled(game, 0, true);
+    SetToolButtonEnabled(game, 33, true);
     main.caption = game.state().GameTitle + " Version" + game.state().GameVersion;
     main.ctl("Label1").caption = kTitleHint;
 }
@@ -210,6 +219,7 @@ void GameOn(Game& game) {
     main.caption = s.GameTitle + " Version" + s.GameVersion;
     main.ctl("Timer1").enabled = true;
     ChangeToolStyle(game);
+    MarkSettings(game);
     applyGameMenus(game, true);
     game.windows().showModeless(FormId::Scene);
     game.windows().showModeless(FormId::Status);

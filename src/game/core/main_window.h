@@ -16,6 +16,11 @@ public:
     void Unload() override;
     void Timer(Control& c) override;
     void MenuClick(MenuItem& m) override;
+    // The toolbar's buttons.
+    void Click(Control& c) override;
+    void MouseDown(Control& c, const MouseArgs& a) override;
+    void MouseUp(Control& c, const MouseArgs& a) override;
+    void MouseMove(Control& c, const MouseArgs& a) override;
 };
 
 // Opens the program: loads and shows the main frame on the title screen.

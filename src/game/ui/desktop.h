@@ -5,10 +5,9 @@
 #include <string>
 
 #include "core/date_time.h"
+#include "ui/form.h"
 
 namespace ink {
-
-class Form;
 
 class Desktop {
 public:
@@ -35,6 +34,17 @@ public:
     virtual DateTime now() = 0;
     // Brings the main frame forward.
     virtual void activateMain() = 0;
+
+    // The main frame's child windows: the active child is the one that has the focus inside the
+    // frame (null when there is none; a minimised child can be the active one). The defaults serve
+    // a desktop without child windows; a desktop that shows children overrides all four.
+    enum class ChildState { Normal, Minimised, Maximised };
+    virtual Form* activeChild() { return nullptr; }
+    virtual ChildState childState(Form& child) { return child.minimised ? ChildState::Minimised : ChildState::Normal; }
+    // Minimises, restores or maximises a shown child; the form's `minimised` follows.
+    virtual void setChildState(Form& child, ChildState state) { child.minimised = state == ChildState::Minimised; }
+    // Gives a shown window the focus; a child window becomes the active child.
+    virtual void activate(Form&) {}
     // Ends the program.
     virtual void quit() = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "core/game.h"
@@ -48,6 +49,17 @@ MenuItem* findItem(std::vector<MenuItem>& items, const std::string& name) {
     }
     return nullptr;
 }
+
+// Whether the item can be chosen: it and every menu above it are enabled and visible. Empty when
+// there is no such item below `items`.
+std::optional<bool> itemReachable(const std::vector<MenuItem>& items, const std::string& name) {
+    for (const auto& m : items) {
+        const bool open = m.enabled && m.visible;
+        if (m.name == name) return open;
+        if (auto below = itemReachable(m.children, name)) return open && *below;
+    }
+    return std::nullopt;
+}
 } // namespace
 
 MenuItem& Form::menuItem(const std::string& name) {
@@ -62,9 +74,16 @@ void Form::fire(Control& c, F&& f) {
     ++changeCount;
 }
 
+bool Form::reachable(const Control& c) {
+    if (!c.enabled || !c.visible) return false;
+    if (c.container.empty()) return true;
+    const Control* parent = find(c.container, c.containerIndex);
+    return parent && reachable(*parent);
+}
+
 void Form::click(const std::string& name, int index) {
     Control& c = ctl(name, index);
-    if (!c.enabled || !c.visible) return;
+    if (!reachable(c)) return;
     if (c.kind == ControlKind::OptionButton) {
         for (auto& o : controls_)
             if (o.kind == ControlKind::OptionButton && o.container == c.container &&
@@ -79,7 +98,7 @@ void Form::click(const std::string& name, int index) {
 
 void Form::dblClick(const std::string& name, int index) {
     Control& c = ctl(name, index);
-    if (!c.enabled) return;
+    if (!reachable(c)) return;
     fire(c, [this](Control& x) { DblClick(x); });
 }
 
@@ -115,14 +134,20 @@ void Form::scrollTo(const std::string& name, int value, int index) {
 
 void Form::mouseDown(const std::string& name, const MouseArgs& a, int index) {
     Control& c = ctl(name, index);
-    if (!c.enabled) return;
+    if (!reachable(c)) return;
     fire(c, [this, &a](Control& x) { MouseDown(x, a); });
 }
 
 void Form::mouseUp(const std::string& name, const MouseArgs& a, int index) {
     Control& c = ctl(name, index);
-    if (!c.enabled) return;
+    if (!reachable(c)) return;
     fire(c, [this, &a](Control& x) { MouseUp(x, a); });
+}
+
+void Form::mouseMove(const std::string& name, const MouseArgs& a, int index) {
+    Control& c = ctl(name, index);
+    if (!reachable(c)) return;
+    fire(c, [this, &a](Control& x) { MouseMove(x, a); });
 }
 
 void Form::keyPress(const std::string& name, int key, int index) {
@@ -137,7 +162,7 @@ void Form::focus(const std::string& name, int index) {
 
 void Form::menuClick(const std::string& name) {
     MenuItem& m = menuItem(name);
-    if (!m.enabled || !m.visible) return;
+    if (!itemReachable(menu, name).value_or(false)) return;
     Windows::EventScope scope(game_.windows());
     MenuClick(m);
     ++changeCount;

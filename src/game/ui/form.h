@@ -97,6 +97,7 @@ public:
     virtual void Timer(Control&) {}
     virtual void MouseDown(Control&, const MouseArgs&) {}
     virtual void MouseUp(Control&, const MouseArgs&) {}
+    virtual void MouseMove(Control&, const MouseArgs&) {}
     virtual void KeyPress(Control&, int& /*key*/) {}
     virtual void GotFocus(Control&) {}
     virtual void Scroll(Control&) {}
@@ -112,6 +113,7 @@ public:
     void scrollTo(const std::string& name, int value, int index = -1); // fires Change
     void mouseDown(const std::string& name, const MouseArgs& a, int index = -1);
     void mouseUp(const std::string& name, const MouseArgs& a, int index = -1);
+    void mouseMove(const std::string& name, const MouseArgs& a, int index = -1);
     void keyPress(const std::string& name, int key, int index = -1);
     void focus(const std::string& name, int index = -1);
     void menuClick(const std::string& name);
@@ -127,6 +129,9 @@ public:
 private:
     template <class F>
     void fire(Control& c, F&& f);
+    // Whether the player can reach the control: it and every container that holds it are visible
+    // and enabled (a hidden toolbar strip hides its buttons).
+    bool reachable(const Control& c);
 
     Game& game_;
     FormId id_;
