@@ -18,16 +18,24 @@ MouseArgs mouseArgs(const QMouseEvent* e, int inset) {
     if (e->type() == QEvent::MouseMove) {
         // While moving, the buttons held: 1 left, 2 right, 4 middle.
         const Qt::MouseButtons b = e->buttons();
-        a.button = (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+        a.button =
+            (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
     } else {
         switch (e->button()) {
-        case Qt::RightButton: a.button = 2; break;
-        case Qt::MiddleButton: a.button = 4; break;
-        default: a.button = 1; break;
+        case Qt::RightButton:
+            a.button = 2;
+            break;
+        case Qt::MiddleButton:
+            a.button = 4;
+            break;
+        default:
+            a.button = 1;
+            break;
         }
     }
     const Qt::KeyboardModifiers m = e->modifiers();
-    a.shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    a.shift =
+        (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
     const QPoint p = e->position().toPoint();
     a.x = p.x() - inset;
     a.y = p.y() - inset;
@@ -51,7 +59,9 @@ void drawSunken(QPainter& p, const QRect& r, int width) {
 
 } // namespace
 
-PaintedControl::PaintedControl(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+PaintedControl::PaintedControl(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
 
 void PaintedControl::mouseMoveEvent(QMouseEvent* e) {
     if (hooks.move) hooks.move(mouseArgs(e, inset));
@@ -137,7 +147,8 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     }
 }
 
-ImageWidget::ImageWidget(QWidget* parent, PictureCache& pictures) : PaintedControl(parent), pictures_(pictures) {}
+ImageWidget::ImageWidget(QWidget* parent, PictureCache& pictures)
+    : PaintedControl(parent), pictures_(pictures) {}
 
 void ImageWidget::setLook(const Control& c) {
     picture_ = c.picture;
@@ -205,7 +216,9 @@ void PictureWidget::render() {
     paintDrawList(canvas_, draw_, look_.picture, pictures_);
 }
 
-void PictureWidget::resizeEvent(QResizeEvent*) { dirty_ = true; }
+void PictureWidget::resizeEvent(QResizeEvent*) {
+    dirty_ = true;
+}
 
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -253,8 +266,10 @@ void FormSurface::paintEvent(QPaintEvent* e) {
 
 void FormSurface::keyPressEvent(QKeyEvent* e) {
     int key = 0;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) key = 13;
-    else if (e->key() == Qt::Key_Escape) key = 27;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        key = 13;
+    else if (e->key() == Qt::Key_Escape)
+        key = 27;
     if (key && onKey && onKey(key)) {
         e->accept();
         return;
@@ -279,7 +294,8 @@ void MdiBackdrop::paintEvent(QPaintEvent* e) {
     if (img.isNull()) return;
     // At its natural size: from the top-left when the area is no larger, else centred in it.
     const QSize area = viewport()->size();
-    const QPoint at(std::max(0, (area.width() - img.width()) / 2), std::max(0, (area.height() - img.height()) / 2));
+    const QPoint at(std::max(0, (area.width() - img.width()) / 2),
+                    std::max(0, (area.height() - img.height()) / 2));
     p.drawImage(at, img);
 }
 

@@ -23,46 +23,46 @@ struct MouseHooks {
 
 // A control painted by the desktop itself, with the window's mouse events.
 class PaintedControl : public QWidget {
-public:
+  public:
     explicit PaintedControl(QWidget* parent);
     MouseHooks hooks;
     int inset = 0; // border width: mouse positions count from inside it
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
-private:
+  private:
     bool pressedLeft_ = false;
 };
 
 // A label: wrapped text in the window's line spacing, with its own background unless transparent.
 class LabelWidget : public PaintedControl {
-public:
+  public:
     explicit LabelWidget(QWidget* parent);
     void setLook(const Control& c); // caption, colours, font, alignment, border, background
     const QString& text() const { return text_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     QString text_;
     Control look_;
 };
 
 // An image control: a picture at its natural size or stretched to the control, and its border.
 class ImageWidget : public PaintedControl {
-public:
+  public:
     ImageWidget(QWidget* parent, PictureCache& pictures);
     void setLook(const Control& c);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     PictureCache& pictures_;
     std::string picture_;
     bool stretch_ = false, border_ = false;
@@ -71,17 +71,17 @@ private:
 // A picture box: its background colour and picture, then the drawing steps the game gave it.
 // Controls placed in the box are child widgets over the drawing.
 class PictureWidget : public PaintedControl {
-public:
+  public:
     PictureWidget(QWidget* parent, PictureCache& pictures);
     // Takes the box's look and drawing; the canvas is painted again only when something changed.
     void setLook(const Control& c);
     const QImage& canvas();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
-private:
+  private:
     void render();
     PictureCache& pictures_;
     Control look_; // without its drawing steps
@@ -92,14 +92,14 @@ private:
 
 // A rectangle shape, outlined in its border colour and filled with its back colour when filled.
 class ShapeWidget : public PaintedControl {
-public:
+  public:
     explicit ShapeWidget(QWidget* parent);
     void setLook(const Control& c);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     Bgr fill_ = 0, border_ = 0;
     bool filled_ = false;
 };
@@ -107,17 +107,17 @@ private:
 // The client area of a window: its back colour and background picture; keys that press the
 // window's default and cancel buttons.
 class FormSurface : public QWidget {
-public:
+  public:
     FormSurface(QWidget* parent, PictureCache& pictures);
     void setLook(Bgr back, const std::string& picture);
     // Enter and Esc that no control took; returns whether the window used the key.
     std::function<bool(int key)> onKey;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     PictureCache& pictures_;
     Bgr back_ = colors::ButtonFace;
     std::string picture_;
@@ -125,14 +125,14 @@ private:
 
 // The area of the main frame that holds the child windows, with the frame's picture behind them.
 class MdiBackdrop : public QMdiArea {
-public:
+  public:
     MdiBackdrop(QWidget* parent, PictureCache& pictures);
     void setPicture(const std::string& picture);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
 
-private:
+  private:
     PictureCache& pictures_;
     std::string picture_;
 };

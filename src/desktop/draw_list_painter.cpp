@@ -11,9 +11,12 @@ namespace {
 
 QPainter::CompositionMode modeFor(RasterOp rop) {
     switch (rop) {
-    case RasterOp::And: return QPainter::RasterOp_SourceAndDestination;
-    case RasterOp::Xor: return QPainter::RasterOp_SourceXorDestination;
-    case RasterOp::Copy: break;
+    case RasterOp::And:
+        return QPainter::RasterOp_SourceAndDestination;
+    case RasterOp::Xor:
+        return QPainter::RasterOp_SourceXorDestination;
+    case RasterOp::Copy:
+        break;
     }
     return QPainter::CompositionMode_Source;
 }
@@ -31,7 +34,8 @@ void drawPicture(QPainter& p, const DrawOp& op, PictureCache& pictures) {
 
 } // namespace
 
-void paintDrawList(QImage& canvas, const DrawList& list, const std::string& boxPicture, PictureCache& pictures) {
+void paintDrawList(QImage& canvas, const DrawList& list, const std::string& boxPicture,
+                   PictureCache& pictures) {
     if (canvas.isNull()) return;
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -63,7 +67,9 @@ void paintDrawList(QImage& canvas, const DrawList& list, const std::string& boxP
             p.setFont(pixelFont(op.fontPixels, op.bold));
             p.drawText(QPoint(op.x, op.y + textBaseline(op.fontPixels)), qs(op.text));
             break;
-        case DrawOp::Kind::Picture: drawPicture(p, op, pictures); break;
+        case DrawOp::Kind::Picture:
+            drawPicture(p, op, pictures);
+            break;
         }
     }
 }

@@ -20,10 +20,10 @@
 #include <QTimer>
 
 #include "control_widgets.h"
+#include "core/game.h"
 #include "frame_widgets.h"
 #include "qt_convert.h"
 #include "qt_desktop.h"
-#include "core/game.h"
 #include "ui/windows.h"
 
 namespace ink::desktop {
@@ -37,10 +37,14 @@ bool fixedBorder(BorderStyle b) {
 // Painted controls sit below the ones that take the focus: shapes lowest, then images, then labels.
 int stackLayer(ControlKind k) {
     switch (k) {
-    case ControlKind::Shape: return 0;
-    case ControlKind::Image: return 1;
-    case ControlKind::Label: return 2;
-    default: return 3;
+    case ControlKind::Shape:
+        return 0;
+    case ControlKind::Image:
+        return 1;
+    case ControlKind::Label:
+        return 2;
+    default:
+        return 3;
     }
 }
 
@@ -86,7 +90,7 @@ struct FormView::MenuBinding {
 // Focus and typed keys of the controls that take the focus. It outlives the view by a little (it
 // goes with the widgets), so it finds the window again through the desktop each time.
 class FormView::ControlEvents : public QObject {
-public:
+  public:
     ControlEvents(QObject* parent, QtDesktop& desk, int number, int serial)
         : QObject(parent), desk_(desk), number_(number), serial_(serial) {}
     void watch(QWidget* w, const std::string& name, int index) {
@@ -94,7 +98,7 @@ public:
         names_.push_back({w, name, index});
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::FocusIn && e->type() != QEvent::KeyPress) return false;
         for (const auto& n : names_) {
@@ -122,7 +126,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     struct Named {
         QObject* widget;
         std::string name;
@@ -148,9 +152,13 @@ FormView::~FormView() {
     if (owner_) desk_.retire(owner_);
 }
 
-void FormView::event(std::function<void(Form&)> f) { desk_.fire(number_, serial_, f); }
+void FormView::event(std::function<void(Form&)> f) {
+    desk_.fire(number_, serial_, f);
+}
 
-QWidget* FormView::window() const { return window_; }
+QWidget* FormView::window() const {
+    return window_;
+}
 FormDialog* FormView::dialog() const {
     return mode_ == Mode::Modal || mode_ == Mode::Tool ? static_cast<FormDialog*>(window_.data()) : nullptr;
 }
@@ -174,11 +182,16 @@ QTimer* FormView::timer(const std::string& name, int index) const {
 QSize FormView::frameExtra() const {
     if (!form_) return {};
     switch (form_->border) {
-    case BorderStyle::FixedSingle: return {6, 25};
-    case BorderStyle::Sizable: return {8, 27};
-    case BorderStyle::FixedToolWindow: return {6, 21};
-    case BorderStyle::SizableToolWindow: return {8, 23};
-    case BorderStyle::None: break;
+    case BorderStyle::FixedSingle:
+        return {6, 25};
+    case BorderStyle::Sizable:
+        return {8, 27};
+    case BorderStyle::FixedToolWindow:
+        return {6, 21};
+    case BorderStyle::SizableToolWindow:
+        return {8, 23};
+    case BorderStyle::None:
+        break;
     }
     return {0, 0};
 }
@@ -193,7 +206,8 @@ QSize FormView::clientSize() const {
     if (fixedBorder(f.border) && mode_ != Mode::Main) {
         constexpr int margin = 8;
         for (const Control& c : f.controls()) {
-            if (c.kind == ControlKind::Timer || !c.container.empty() || c.dock != Dock::None || !c.visible) continue;
+            if (c.kind == ControlKind::Timer || !c.container.empty() || c.dock != Dock::None || !c.visible)
+                continue;
             if (f.outerWidth > 0 && c.left >= f.outerWidth) continue;
             if (f.outerHeight > 0 && c.top >= f.outerHeight) continue;
             w = std::max(w, c.left + c.width + margin);
@@ -232,7 +246,9 @@ void FormView::present(Mode mode) {
     hooks.resized = [d, n, serial](QSize client) {
         d->record(n, serial, [client](Form&, FormView& v) { v.frameResized(client); });
     };
-    hooks.stateChanged = [d, n, serial] { d->record(n, serial, [](Form&, FormView& v) { v.frameStateChanged(); }); };
+    hooks.stateChanged = [d, n, serial] {
+        d->record(n, serial, [](Form&, FormView& v) { v.frameStateChanged(); });
+    };
 
     const ClosePolicy policy = form_->closePolicy;
     const bool closeBox = policy == ClosePolicy::Kept || policy == ClosePolicy::Greyed;
@@ -283,7 +299,8 @@ void FormView::present(Mode mode) {
         surfaceParent = main->central();
         break;
     }
-    case Mode::Hidden: break;
+    case Mode::Hidden:
+        break;
     }
 
     if (mode == Mode::Main) {
@@ -361,16 +378,26 @@ QWidget* FormView::makeWidget(const Control& c, QWidget* parent) {
             send([name, index, a](Form& f) { f.mouseMove(name, a, index); });
         };
         w->hooks.click = [send, name, index] { send([name, index](Form& f) { f.click(name, index); }); };
-        w->hooks.dblClick = [send, name, index] { send([name, index](Form& f) { f.dblClick(name, index); }); };
+        w->hooks.dblClick = [send, name, index] {
+            send([name, index](Form& f) { f.dblClick(name, index); });
+        };
         return w;
     };
 
     QWidget* w = nullptr;
     switch (c.kind) {
-    case ControlKind::Label: w = mouse(new LabelWidget(parent)); break;
-    case ControlKind::Image: w = mouse(new ImageWidget(parent, desk_.pictures())); break;
-    case ControlKind::PictureBox: w = mouse(new PictureWidget(parent, desk_.pictures())); break;
-    case ControlKind::Shape: w = new ShapeWidget(parent); break;
+    case ControlKind::Label:
+        w = mouse(new LabelWidget(parent));
+        break;
+    case ControlKind::Image:
+        w = mouse(new ImageWidget(parent, desk_.pictures()));
+        break;
+    case ControlKind::PictureBox:
+        w = mouse(new PictureWidget(parent, desk_.pictures()));
+        break;
+    case ControlKind::Shape:
+        w = new ShapeWidget(parent);
+        break;
     case ControlKind::Button: {
         auto* b = new QPushButton(parent);
         QObject::connect(b, &QPushButton::clicked, b,
@@ -426,8 +453,9 @@ QWidget* FormView::makeWidget(const Control& c, QWidget* parent) {
     }
     case ControlKind::OptionButton:
     case ControlKind::CheckBox: {
-        QAbstractButton* b = c.kind == ControlKind::OptionButton ? static_cast<QAbstractButton*>(new QRadioButton(parent))
-                                                                 : new QCheckBox(parent);
+        QAbstractButton* b = c.kind == ControlKind::OptionButton
+                                 ? static_cast<QAbstractButton*>(new QRadioButton(parent))
+                                 : new QCheckBox(parent);
         b->setAutoFillBackground(true);
         QObject::connect(b, &QAbstractButton::clicked, b,
                          [send, name, index] { send([name, index](Form& f) { f.click(name, index); }); });
@@ -449,7 +477,8 @@ QWidget* FormView::makeWidget(const Control& c, QWidget* parent) {
         w = g;
         break;
     }
-    case ControlKind::Timer: break;
+    case ControlKind::Timer:
+        break;
     }
     if (w && w->focusPolicy() != Qt::NoFocus) events_->watch(w, name, index);
     return w;
@@ -501,8 +530,10 @@ void FormView::syncTimer(Slot& s, const Control& c) {
     const int interval = std::max(c.interval, 1);
     if (s.timer->interval() != interval) s.timer->setInterval(interval);
     const bool run = c.timerEnabled() && !desk_.quitting();
-    if (run && !s.timer->isActive()) s.timer->start();
-    else if (!run && s.timer->isActive()) s.timer->stop();
+    if (run && !s.timer->isActive())
+        s.timer->start();
+    else if (!run && s.timer->isActive())
+        s.timer->stop();
 }
 
 void FormView::syncControl(Slot& s, const Control& c) {
@@ -534,10 +565,10 @@ void FormView::syncControl(Slot& s, const Control& c) {
     if (fresh || o.toolTip != c.toolTip) w->setToolTip(qs(c.toolTip));
     o.visible = c.visible, o.enabled = c.enabled, o.toolTip = c.toolTip;
 
-    const bool look = fresh || o.caption != c.caption || o.foreColor != c.foreColor || o.backColor != c.backColor ||
-                      o.transparent != c.transparent || !(o.font == c.font) || o.align != c.align ||
-                      o.border != c.border || o.picture != c.picture || o.stretch != c.stretch ||
-                      o.filled != c.filled || o.borderColor != c.borderColor;
+    const bool look = fresh || o.caption != c.caption || o.foreColor != c.foreColor ||
+                      o.backColor != c.backColor || o.transparent != c.transparent || !(o.font == c.font) ||
+                      o.align != c.align || o.border != c.border || o.picture != c.picture ||
+                      o.stretch != c.stretch || o.filled != c.filled || o.borderColor != c.borderColor;
     const bool items = fresh || o.items != c.items;
     const bool row = fresh || items || o.listIndex != c.listIndex;
 
@@ -551,7 +582,9 @@ void FormView::syncControl(Slot& s, const Control& c) {
     case ControlKind::Shape:
         if (look) static_cast<ShapeWidget*>(w)->setLook(c);
         break;
-    case ControlKind::PictureBox: static_cast<PictureWidget*>(w)->setLook(c); break;
+    case ControlKind::PictureBox:
+        static_cast<PictureWidget*>(w)->setLook(c);
+        break;
     case ControlKind::Button: {
         auto* b = static_cast<QPushButton*>(w);
         if (look) {
@@ -654,7 +687,8 @@ void FormView::syncControl(Slot& s, const Control& c) {
         }
         break;
     }
-    case ControlKind::Timer: break;
+    case ControlKind::Timer:
+        break;
     }
 
     if (look) {
@@ -679,7 +713,8 @@ void FormView::applySize() {
     case Mode::Modal:
     case Mode::Tool:
         surface_->resize(client);
-        if (fixed) window_->setFixedSize(client);
+        if (fixed)
+            window_->setFixedSize(client);
         else {
             window_->setMinimumSize(f.fixedWidth > 0 ? f.fixedWidth - extra.width() : 1,
                                     f.minHeight > 0 ? f.minHeight - extra.height() : 1);
@@ -705,8 +740,11 @@ void FormView::applySize() {
         }
         break;
     }
-    case Mode::Main: window_->resize(client); break;
-    case Mode::Hidden: break;
+    case Mode::Main:
+        window_->resize(client);
+        break;
+    case Mode::Hidden:
+        break;
     }
 }
 
@@ -729,8 +767,10 @@ void FormView::syncFrame() {
     }
     if (f.minimised != knownMinimised_ && (mode_ == Mode::Main || mode_ == Mode::Child)) {
         knownMinimised_ = f.minimised;
-        if (f.minimised) window_->showMinimized();
-        else window_->showNormal();
+        if (f.minimised)
+            window_->showMinimized();
+        else
+            window_->showNormal();
     }
     if (mode_ == Mode::Main) syncMenu();
 }
@@ -742,34 +782,47 @@ void FormView::place() {
     QPoint at = window_->pos();
     bool move = true;
     auto centreIn = [&outer](const QRect& r) {
-        return QPoint(r.left() + (r.width() - outer.width()) / 2, r.top() + (r.height() - outer.height()) / 2);
+        return QPoint(r.left() + (r.width() - outer.width()) / 2,
+                      r.top() + (r.height() - outer.height()) / 2);
     };
     if (mode_ == Mode::Child) {
         auto* sub = static_cast<ChildFrame*>(window_.data());
         const QSize frame = sub->size();
         QWidget* area = sub->mdiArea() ? sub->mdiArea()->viewport() : nullptr;
         switch (f.placement) {
-        case Placement::Explicit: at = QPoint(f.left, f.top); break;
+        case Placement::Explicit:
+            at = QPoint(f.left, f.top);
+            break;
         case Placement::CenterOnMain:
         case Placement::CenterScreen:
             if (area)
                 at = QPoint(std::max(0, (area->width() - frame.width()) / 2),
                             std::max(0, (area->height() - frame.height()) / 2));
             break;
-        case Placement::Default: move = false; break;
+        case Placement::Default:
+            move = false;
+            break;
         }
     } else {
         const QRect screen = screenOf(window_)->availableGeometry();
         MainWindow* main = desk_.mainFrame();
         switch (f.placement) {
-        case Placement::Explicit: at = QPoint(f.left, f.top); break;
+        case Placement::Explicit:
+            at = QPoint(f.left, f.top);
+            break;
         case Placement::CenterOnMain:
             if (mode_ != Mode::Main && main && main->isVisible() && !main->isMinimized())
                 at = centreIn(main->frameGeometry());
-            else at = centreIn(screen);
+            else
+                at = centreIn(screen);
             break;
-        case Placement::CenterScreen: at = centreIn(screen); break;
-        case Placement::Default: move = mode_ == Mode::Main; at = centreIn(screen); break;
+        case Placement::CenterScreen:
+            at = centreIn(screen);
+            break;
+        case Placement::Default:
+            move = mode_ == Mode::Main;
+            at = centreIn(screen);
+            break;
         }
     }
     if (move) window_->move(at);
@@ -781,7 +834,8 @@ void FormView::showFrame() {
     if (!window_) return;
     if (!window_->isVisible()) window_->show();
     window_->raise();
-    if (mode_ != Mode::Child) window_->activateWindow();
+    if (mode_ != Mode::Child)
+        window_->activateWindow();
     else if (auto* sub = static_cast<ChildFrame*>(window_.data()); sub->mdiArea())
         sub->mdiArea()->setActiveSubWindow(sub);
 }
@@ -856,26 +910,26 @@ void FormView::buildMenu() {
     QtDesktop* d = &desk_;
     const int n = number_, serial = serial_;
 
-    std::function<void(QWidget*, const std::vector<MenuItem>&)> add = [&](QWidget* into,
-                                                                           const std::vector<MenuItem>& items) {
-        for (const MenuItem& m : items) {
-            // Bindings follow the tree in the order syncMenu walks it: an item, then its children.
-            if (!m.children.empty()) {
-                auto* sub = new QMenu(into);
-                into->addAction(sub->menuAction());
-                menus_.push_back({m.name, sub->menuAction(), {}, true});
-                add(sub, m.children);
-            } else {
-                auto* action = new QAction(into);
-                into->addAction(action);
-                menus_.push_back({m.name, action, {}, true});
-                const std::string name = m.name;
-                QObject::connect(action, &QAction::triggered, action, [d, n, serial, name] {
-                    d->fire(n, serial, [name](Form& f) { f.menuClick(name); });
-                });
+    std::function<void(QWidget*, const std::vector<MenuItem>&)> add =
+        [&](QWidget* into, const std::vector<MenuItem>& items) {
+            for (const MenuItem& m : items) {
+                // Bindings follow the tree in the order syncMenu walks it: an item, then its children.
+                if (!m.children.empty()) {
+                    auto* sub = new QMenu(into);
+                    into->addAction(sub->menuAction());
+                    menus_.push_back({m.name, sub->menuAction(), {}, true});
+                    add(sub, m.children);
+                } else {
+                    auto* action = new QAction(into);
+                    into->addAction(action);
+                    menus_.push_back({m.name, action, {}, true});
+                    const std::string name = m.name;
+                    QObject::connect(action, &QAction::triggered, action, [d, n, serial, name] {
+                        d->fire(n, serial, [name](Form& f) { f.menuClick(name); });
+                    });
+                }
             }
-        }
-    };
+        };
     add(bar, form_->menu);
 }
 

@@ -27,7 +27,7 @@ class MainWindow;
 class QtDesktop;
 
 class FormView {
-public:
+  public:
     enum class Mode {
         Hidden, // loaded, not shown: only its timers run
         Modal,  // a dialog with its own event loop
@@ -71,7 +71,7 @@ public:
     void frameResized(QSize client);
     void frameStateChanged();
 
-private:
+  private:
     struct Slot;
     struct MenuBinding;
     class ControlEvents;

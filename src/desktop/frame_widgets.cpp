@@ -7,7 +7,9 @@
 
 namespace ink::desktop {
 
-FormDialog::FormDialog(QWidget* parent) : QDialog(parent) { setSizeGripEnabled(false); }
+FormDialog::FormDialog(QWidget* parent) : QDialog(parent) {
+    setSizeGripEnabled(false);
+}
 
 void FormDialog::reject() {
     if (hooks.escape) hooks.escape();
@@ -63,8 +65,10 @@ MainWindow::MainWindow(PictureCache& pictures) {
 }
 
 void MainWindow::addStrip(QWidget* strip, bool top) {
-    if (top) layout_->insertWidget(topStrips_++, strip);
-    else layout_->addWidget(strip);
+    if (top)
+        layout_->insertWidget(topStrips_++, strip);
+    else
+        layout_->addWidget(strip);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

@@ -24,24 +24,24 @@ struct FrameHooks {
 };
 
 class FormDialog : public QDialog {
-public:
+  public:
     explicit FormDialog(QWidget* parent);
     FrameHooks hooks;
 
     void reject() override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 };
 
 class ChildFrame : public QMdiSubWindow {
-public:
+  public:
     explicit ChildFrame(QWidget* parent);
     FrameHooks hooks;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -50,7 +50,7 @@ protected:
 
 // The main frame: the menu bar, docked strips above and below the area of child windows.
 class MainWindow : public QMainWindow {
-public:
+  public:
     MainWindow(PictureCache& pictures);
     FrameHooks hooks;
 
@@ -59,12 +59,12 @@ public:
     // A docked strip goes above or below the area, after the strips already there.
     void addStrip(QWidget* strip, bool top);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
 
-private:
+  private:
     QWidget* central_;
     QVBoxLayout* layout_;
     MdiBackdrop* area_;

@@ -26,7 +26,8 @@ const char* const kBuiltInHelp = R"(<h2>Inkmoor 帮助</h2>
 
 HelpWindow::HelpWindow(QWidget* owner, const QString& helpFile) : QDialog(owner) {
     setWindowTitle(QStringLiteral("Inkmoor 帮助"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
     setModal(false);
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(true);

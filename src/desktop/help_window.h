@@ -8,12 +8,12 @@ class QTextBrowser;
 namespace ink::desktop {
 
 class HelpWindow : public QDialog {
-public:
+  public:
     HelpWindow(QWidget* owner, const QString& helpFile);
     // True when the help file was found and shown.
     bool showsFile() const { return fromFile_; }
 
-private:
+  private:
     QTextBrowser* browser_;
     bool fromFile_ = false;
 };

@@ -24,8 +24,10 @@ const QImage& PictureCache::image(const std::string& file) {
     QImage img;
     if (!file.empty()) {
         const QString path = resolve(file);
-        if (QFileInfo::exists(path) && img.load(path)) img = img.convertToFormat(QImage::Format_RGB32);
-        else img = QImage();
+        if (QFileInfo::exists(path) && img.load(path))
+            img = img.convertToFormat(QImage::Format_RGB32);
+        else
+            img = QImage();
     }
     return images_.emplace(file, std::move(img)).first->second;
 }

@@ -10,7 +10,7 @@
 namespace ink::desktop {
 
 class PictureCache {
-public:
+  public:
     // The folder that relative picture paths ("Graphic/Title.bmp") start from.
     void setFolder(const QString& folder);
     const QString& folder() const { return folder_; }
@@ -21,7 +21,7 @@ public:
     QString resolve(const std::string& file) const;
     void clear() { images_.clear(); }
 
-private:
+  private:
     QString folder_;
     std::unordered_map<std::string, QImage> images_;
 };

@@ -14,7 +14,8 @@
 namespace ink::desktop {
 
 void applyChineseFont(QApplication& app) {
-    const QStringList preferred = {"Noto Sans CJK SC", "Noto Sans SC", "WenQuanYi Micro Hei", "Source Han Sans SC"};
+    const QStringList preferred = {"Noto Sans CJK SC", "Noto Sans SC", "WenQuanYi Micro Hei",
+                                   "Source Han Sans SC"};
     const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
     for (const QString& name : preferred) {
         if (families.contains(name)) {

@@ -12,12 +12,18 @@
 
 namespace ink::desktop {
 
-inline QColor toQColor(Bgr c) { return QColor(red(c), green(c), blue(c)); }
+inline QColor toQColor(Bgr c) {
+    return QColor(red(c), green(c), blue(c));
+}
 
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Fonts are given in points on a 96-dot-per-inch display.
-constexpr int pointsToPixels(int points) { return (points * 96 + 36) / 72; }
+constexpr int pointsToPixels(int points) {
+    return (points * 96 + 36) / 72;
+}
 
 inline QFont controlFont(const FontSpec& spec) {
     QFont f = QApplication::font();
@@ -38,8 +44,12 @@ inline QFont pixelFont(int pixels, bool bold) {
 // text is placed on that baseline and lines follow each other one pixel apart, whatever the ascent
 // and leading of the font in use.
 constexpr double kBaselineShare = 0.88;
-inline int textBaseline(int pixels) { return static_cast<int>(pixels * kBaselineShare + 0.5); }
-inline int lineAdvance(int pixels) { return pixels + 1; }
+inline int textBaseline(int pixels) {
+    return static_cast<int>(pixels * kBaselineShare + 0.5);
+}
+inline int lineAdvance(int pixels) {
+    return pixels + 1;
+}
 
 // A caption as a label shows it: "&" marks an access key and "&&" stands for "&"; line breaks are
 // "\r\n" or "\n".

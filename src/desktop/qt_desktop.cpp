@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "core/game.h"
 #include "control_widgets.h"
+#include "core/game.h"
 #include "form_view.h"
 #include "frame_widgets.h"
 #include "help_window.h"
@@ -45,7 +45,9 @@ QtDesktop::~QtDesktop() {
     retired_.clear();
 }
 
-void QtDesktop::setProgramFolder(const QString& folder) { pictures_.setFolder(folder); }
+void QtDesktop::setProgramFolder(const QString& folder) {
+    pictures_.setFolder(folder);
+}
 
 FormView* QtDesktop::viewOf(int number) const {
     return number >= 0 && number < kFormCount ? views_[static_cast<std::size_t>(number)].get() : nullptr;
@@ -131,8 +133,10 @@ void QtDesktop::record(int number, int serial, const std::function<void(Form&, F
 
 void QtDesktop::retire(QObject* object) {
     if (!object) return;
-    if (fireDepth_ == 0 && !destroying_) object->deleteLater();
-    else retired_.emplace_back(object);
+    if (fireDepth_ == 0 && !destroying_)
+        object->deleteLater();
+    else
+        retired_.emplace_back(object);
 }
 
 void QtDesktop::releaseRetired() {
@@ -194,7 +198,9 @@ void QtDesktop::showModeless(Form& form) {
     FormView& view = viewFor(form);
     const bool first = !view.window();
     switch (form.kind) {
-    case WindowKind::Main: view.present(FormView::Mode::Main); break;
+    case WindowKind::Main:
+        view.present(FormView::Mode::Main);
+        break;
     case WindowKind::MdiChild:
         view.present(mainFrame() ? FormView::Mode::Child : FormView::Mode::Tool);
         break;
@@ -234,17 +240,21 @@ void QtDesktop::playSound(const std::string& file) {
 }
 
 namespace {
-QString startFolder(const QString& programFolder) { return programFolder; }
+QString startFolder(const QString& programFolder) {
+    return programFolder;
+}
 } // namespace
 
 std::optional<std::string> QtDesktop::chooseOpenFile(const std::string& title, const std::string& filter) {
-    const QString file = QFileDialog::getOpenFileName(dialogOwner(), qs(title), startFolder(programFolder()), qs(filter));
+    const QString file =
+        QFileDialog::getOpenFileName(dialogOwner(), qs(title), startFolder(programFolder()), qs(filter));
     if (file.isEmpty()) return std::nullopt;
     return file.toStdString();
 }
 
 std::optional<std::string> QtDesktop::chooseSaveFile(const std::string& title, const std::string& filter) {
-    QString file = QFileDialog::getSaveFileName(dialogOwner(), qs(title), startFolder(programFolder()), qs(filter));
+    QString file =
+        QFileDialog::getSaveFileName(dialogOwner(), qs(title), startFolder(programFolder()), qs(filter));
     if (file.isEmpty()) return std::nullopt;
     // A name typed without an extension gets the one the filter offers first.
     const QString f = qs(filter);
@@ -266,7 +276,9 @@ void QtDesktop::showHelp() {
     help_->activateWindow();
 }
 
-void QtDesktop::openUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(qs(url))); }
+void QtDesktop::openUrl(const std::string& url) {
+    QDesktopServices::openUrl(QUrl(qs(url)));
+}
 
 double QtDesktop::displayColourCount() {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -274,7 +286,9 @@ double QtDesktop::displayColourCount() {
     return std::pow(2.0, depth);
 }
 
-void QtDesktop::beep() { QApplication::beep(); }
+void QtDesktop::beep() {
+    QApplication::beep();
+}
 
 DateTime QtDesktop::now() {
     const QDateTime t = QDateTime::currentDateTime();
@@ -323,9 +337,15 @@ void QtDesktop::setChildState(Form& child, ChildState state) {
     child.minimised = state == ChildState::Minimised;
     if (!w) return;
     switch (state) {
-    case ChildState::Minimised: w->showMinimized(); break;
-    case ChildState::Maximised: w->showMaximized(); break;
-    case ChildState::Normal: w->showNormal(); break;
+    case ChildState::Minimised:
+        w->showMinimized();
+        break;
+    case ChildState::Maximised:
+        w->showMaximized();
+        break;
+    case ChildState::Normal:
+        w->showNormal();
+        break;
     }
     v->frameStateChanged();
 }

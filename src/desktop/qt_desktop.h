@@ -31,7 +31,7 @@ class HelpWindow;
 class MainWindow;
 
 class QtDesktop : public Desktop {
-public:
+  public:
     QtDesktop();
     ~QtDesktop() override;
     QtDesktop(const QtDesktop&) = delete;
@@ -84,7 +84,7 @@ public:
     // Deletes a widget once no event of the game is running any more.
     void retire(QObject* object);
 
-private:
+  private:
     FormView* viewOf(int number) const;
     FormView& viewFor(Form& form);
     void ensureMainFrame();

@@ -17,7 +17,7 @@ namespace ink::desktop::testing {
 // A window built by the test: `layout` adds its controls and sets its frame; the handlers are
 // optional.
 class ScriptForm : public Form {
-public:
+  public:
     static constexpr FormId kId = FormId::Unused22;
     using Layout = std::function<void(ScriptForm&)>;
 
@@ -42,19 +42,19 @@ public:
 };
 
 class DesktopTest : public ::testing::Test {
-protected:
+  protected:
     DesktopTest() { desktop.attach(game); }
     ~DesktopTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // Registers the test's own window and shows it without waiting.
     ScriptForm& showScript(const ScriptForm::Layout& layout) {
-        game.windows().registerForm(ScriptForm::kId, [layout](Game& g) { return std::make_unique<ScriptForm>(g, layout); });
+        game.windows().registerForm(ScriptForm::kId,
+                                    [layout](Game& g) { return std::make_unique<ScriptForm>(g, layout); });
         game.windows().showModeless(ScriptForm::kId);
         return static_cast<ScriptForm&>(*game.windows().find(ScriptForm::kId));
     }
 
-    template <class W>
-    W* widget(FormId id, const std::string& name, int index = -1) {
+    template <class W> W* widget(FormId id, const std::string& name, int index = -1) {
         return dynamic_cast<W*>(desktop.controlWidget(id, name, index));
     }
 

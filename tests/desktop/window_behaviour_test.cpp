@@ -21,7 +21,7 @@ namespace {
 // Runs `step` once the next modal loop has started; unloads the window after a while if the step
 // did not, so that a broken loop fails the test instead of hanging it.
 class WhenModal {
-public:
+  public:
     WhenModal(QtDesktop& desktop, Game& game, FormId id, std::function<void()> step) {
         QTimer::singleShot(0, &guard_, std::move(step));
         guard_.setSingleShot(true);
@@ -33,7 +33,7 @@ public:
         guard_.start(5000);
     }
 
-private:
+  private:
     QTimer guard_;
 };
 
@@ -53,8 +53,10 @@ TEST_F(ModalTest, YesNoBoxReturnsTheButtonPressedAfterItUnloads) {
         SCOPED_TRACE(c.button);
         bool openWhileAsking = false;
         WhenModal answer(desktop, game, FormId::YesNoBox, [&] {
-            openWhileAsking = game.windows().isLoaded(FormId::YesNoBox) && desktop.windowOf(FormId::YesNoBox)->isVisible();
-            auto* b = qobject_cast<QPushButton*>(desktop.controlWidget(FormId::YesNoBox, "Command1", c.button));
+            openWhileAsking =
+                game.windows().isLoaded(FormId::YesNoBox) && desktop.windowOf(FormId::YesNoBox)->isVisible();
+            auto* b =
+                qobject_cast<QPushButton*>(desktop.controlWidget(FormId::YesNoBox, "Command1", c.button));
             ASSERT_NE(b, nullptr);
             b->click();
         });
@@ -67,7 +69,8 @@ TEST_F(ModalTest, YesNoBoxReturnsTheButtonPressedAfterItUnloads) {
 
 TEST_F(ModalTest, EscPressesTheCancelButtonAndIsIgnoredWithoutOne) {
     // The message box's OK is its cancel button: Esc closes it.
-    WhenModal esc(desktop, game, FormId::MessageBox, [&] { pressKey(desktop.windowOf(FormId::MessageBox), Qt::Key_Escape); });
+    WhenModal esc(desktop, game, FormId::MessageBox,
+                  [&] { pressKey(desktop.windowOf(FormId::MessageBox), Qt::Key_Escape); });
     ShowMessage(game, "游戏已保存。", "Inkmoor");
     EXPECT_FALSE(game.windows().isLoaded(FormId::MessageBox));
 
@@ -152,7 +155,8 @@ TEST_F(DesktopTest, WidgetsFollowTheFormAfterEveryEvent) {
                 w.ctl("Timer1").enabled = true;
                 w.ctl("Timer1").interval = 30;
             } else if (c.is("List1")) {
-                w.ctl("Label1").caption = "选了 " + w.ctl("List1").items[static_cast<std::size_t>(c.listIndex)];
+                w.ctl("Label1").caption =
+                    "选了 " + w.ctl("List1").items[static_cast<std::size_t>(c.listIndex)];
             }
         };
         f.onChange = [](ScriptForm& w, Control& c) {
@@ -181,7 +185,8 @@ TEST_F(DesktopTest, WidgetsFollowTheFormAfterEveryEvent) {
     // A button whose handler changes everything at once.
     qobject_cast<QPushButton*>(desktop.controlWidget(ScriptForm::kId, "Command1"))->click();
     EXPECT_EQ(widget<LabelWidget>(ScriptForm::kId, "Label1")->text().toStdString(), "完成");
-    EXPECT_FALSE(desktop.controlWidget(ScriptForm::kId, "Label2")->isVisibleTo(desktop.windowOf(ScriptForm::kId)));
+    EXPECT_FALSE(
+        desktop.controlWidget(ScriptForm::kId, "Label2")->isVisibleTo(desktop.windowOf(ScriptForm::kId)));
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(2)->text().toStdString(), "丙");
     EXPECT_EQ(list->currentRow(), 2);

@@ -20,7 +20,7 @@ struct Placed {
 };
 
 class ShellWindowLayout : public DesktopTest {
-protected:
+  protected:
     // The three windows as their callers open them, shown without waiting so that they stay.
     void openAll() {
         Form& box = game.windows().load(FormId::MessageBox);
@@ -51,17 +51,23 @@ TEST_F(ShellWindowLayout, ControlsStandWhereTheLayoutPutsThem) {
         {FormId::ConversationBox, "Command1", -1, {144, 88, 65, 25}, "", "关闭"},
     };
     for (const Placed& p : table) {
-        SCOPED_TRACE(::testing::Message() << "window " << formNumber(p.form) << " " << p.name << "(" << p.index << ")");
+        SCOPED_TRACE(::testing::Message()
+                     << "window " << formNumber(p.form) << " " << p.name << "(" << p.index << ")");
         QWidget* w = desktop.controlWidget(p.form, p.name, p.index);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->geometry(), p.place);
         QWidget* expectedParent = *p.container ? desktop.controlWidget(p.form, p.container) : nullptr;
-        if (expectedParent) EXPECT_EQ(w->parentWidget(), expectedParent);
-        else EXPECT_EQ(w->window(), desktop.windowOf(p.form));
+        if (expectedParent)
+            EXPECT_EQ(w->parentWidget(), expectedParent);
+        else
+            EXPECT_EQ(w->window(), desktop.windowOf(p.form));
         if (!p.caption) continue;
-        if (auto* b = dynamic_cast<QPushButton*>(w)) EXPECT_EQ(b->text().toStdString(), p.caption);
-        else if (auto* l = dynamic_cast<LabelWidget*>(w)) EXPECT_EQ(l->text().toStdString(), p.caption);
-        else ADD_FAILURE() << "no caption to compare";
+        if (auto* b = dynamic_cast<QPushButton*>(w))
+            EXPECT_EQ(b->text().toStdString(), p.caption);
+        else if (auto* l = dynamic_cast<LabelWidget*>(w))
+            EXPECT_EQ(l->text().toStdString(), p.caption);
+        else
+            ADD_FAILURE() << "no caption to compare";
     }
 }
 
@@ -75,8 +81,8 @@ TEST_F(ShellWindowLayout, EveryButtonFitsInsideItsWindow) {
         QWidget* button = desktop.controlWidget(id, "Command1", index);
         ASSERT_TRUE(window && button);
         const QRect inWindow(button->mapTo(window, QPoint(0, 0)), button->size());
-        EXPECT_TRUE(window->rect().contains(inWindow)) << inWindow.x() << "," << inWindow.y() << " in "
-                                                       << window->width() << "x" << window->height();
+        EXPECT_TRUE(window->rect().contains(inWindow))
+            << inWindow.x() << "," << inWindow.y() << " in " << window->width() << "x" << window->height();
         EXPECT_TRUE(button->isVisibleTo(window));
     }
 }
