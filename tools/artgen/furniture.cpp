@@ -38,7 +38,8 @@ void topPaint(const Layer& L, double a0, double a1, double b0, double b1, double
     for (int j = 0; j < L.img.height(); ++j)
         for (int i = 0; i < L.img.width(); ++i) {
             double a, b;
-            iso::grid(i + L.ox + 0.5, j + L.oy + 0.5, z, a, b);
+            iso::Pt q = L.scene(i, j);
+            iso::grid(q.x, q.y, z, a, b);
             if (a >= a0 && a <= a1 && b >= b0 && b <= b1) {
                 Color c = rule((a - a0) / (a1 - a0), (b - b0) / (b1 - b0));
                 if (c.opaque()) L.img.set(i, j, c);
@@ -51,7 +52,7 @@ void sidePaintB(const Layer& L, double b, double a0, double a1, double z0, doubl
                 const std::function<Color(double, double)>& rule) {
     for (int j = 0; j < L.img.height(); ++j)
         for (int i = 0; i < L.img.width(); ++i) {
-            double x = i + L.ox + 0.5, y = j + L.oy + 0.5;
+            auto [x, y] = L.scene(i, j);
             double a = (x + 112) / 6 - b;
             double z = 3 * (a - b) - 29 - y;
             if (a >= a0 && a <= a1 && z >= z0 && z <= z1) {
@@ -66,7 +67,7 @@ void sidePaintA(const Layer& L, double a, double b0, double b1, double z0, doubl
                 const std::function<Color(double, double)>& rule) {
     for (int j = 0; j < L.img.height(); ++j)
         for (int i = 0; i < L.img.width(); ++i) {
-            double x = i + L.ox + 0.5, y = j + L.oy + 0.5;
+            auto [x, y] = L.scene(i, j);
             double b = (x + 112) / 6 - a;
             double z = 3 * (a - b) - 29 - y;
             if (b >= b0 && b <= b1 && z >= z0 && z <= z1) {
@@ -497,6 +498,19 @@ void manuscript(const Layer& L, double a0, double a1, double b0, double b1, int 
 }
 
 } // namespace
+
+void drawEquipment(const iso::Layer& L, int row) {
+    switch (row) {
+    case 0: copier(L, 57.17, 9.17); break;
+    case 1: fax(L, 71.0, 9.83); break;
+    case 2:
+        computerDesk(L, 56.0, -3.0);
+        monitor(L, 56.5, 58.5, -1.0, 0.5, kDeskTop, 28);
+        break;
+    case 3: scanner(L, 57.2, 58.8, 0.0, 1.6, 0); break;
+    default: printer(L, 57.0, -5.2); break;
+    }
+}
 
 std::vector<SheetPiece> furniturePieces() {
     std::vector<SheetPiece> out;

@@ -8,7 +8,7 @@ void Layer::box(const Box& bx) const {
     const double eps = 1e-9;
     for (int j = 0; j < img.height(); ++j)
         for (int i = 0; i < img.width(); ++i) {
-            double x = i + ox + 0.5, y = j + oy + 0.5;
+            auto [x, y] = scene(i, j);
             double s = (x + 112) / 6;
             // Top.
             double d = (y + 29 + bx.z1) / 3;
@@ -33,15 +33,18 @@ void Layer::box(const Box& bx) const {
 
 void Layer::poly(const std::vector<Pt>& pts, Color c) const {
     std::vector<std::pair<double, double>> v;
-    for (Pt p : pts) v.emplace_back(p.x - ox, p.y - oy);
+    for (Pt p : pts) {
+        Pt q = image(p);
+        v.emplace_back(q.x, q.y);
+    }
     img.polygon(v, c);
 }
 
 void Layer::quad(Pt p0, Pt p1, Pt p2, Pt p3, Color c) const { poly({p0, p1, p2, p3}, c); }
 
 void Layer::line(Pt p0, Pt p1, Color c) const {
-    img.line(int(std::floor(p0.x)) - ox, int(std::floor(p0.y)) - oy, int(std::floor(p1.x)) - ox,
-             int(std::floor(p1.y)) - oy, c);
+    Pt a = image(p0), b = image(p1);
+    img.line(int(std::floor(a.x)), int(std::floor(a.y)), int(std::floor(b.x)), int(std::floor(b.y)), c);
 }
 
 void Layer::floorRect(double a0, double a1, double b0, double b1, double z, Color c) const {

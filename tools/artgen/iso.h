@@ -34,11 +34,15 @@ struct Box {
 struct Layer {
     Image& img;
     int ox = 0, oy = 0;
+    double scale = 1; // image pixels per scene pixel, for enlarged drawings
+
+    // The scene point at the centre of image pixel (i, j), and the image point of a scene point.
+    Pt scene(int i, int j) const { return {ox + (i + 0.5) / scale, oy + (j + 0.5) / scale}; }
+    Pt image(Pt p) const { return {(p.x - ox) * scale, (p.y - oy) * scale}; }
 
     void box(const Box& b) const;
     void quad(Pt p0, Pt p1, Pt p2, Pt p3, Color c) const;
     void poly(const std::vector<Pt>& pts, Color c) const;
-    void dot(Pt p, Color c) const { img.set(int(p.x) - ox, int(p.y) - oy, c); }
     void line(Pt p0, Pt p1, Color c) const;
     // A flat rectangle lying at height z.
     void floorRect(double a0, double a1, double b0, double b1, double z, Color c) const;

@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
     for (auto* group : {&drawPeoplePictures, &drawToolbarPictures, &drawWindowPictures})
         for (Picture& p : (*group)()) pictures.push_back(std::move(p));
 
-    Outputs out{root};
+    Outputs out;
+    out.root = root;
     for (const Picture& p : pictures) out.write("Graphic/" + p.file, encodeBmp(p.image, p.clear));
     out.write("Sound/Gold.wav", synthCoin());
     out.write("Sound/Up.wav", synthBlip());

@@ -38,7 +38,8 @@ void floorPaint(const Layer& L, double a0, double a1, double b0, double b1, doub
     for (int j = 0; j < L.img.height(); ++j)
         for (int i = 0; i < L.img.width(); ++i) {
             double a, b;
-            iso::grid(i + L.ox + 0.5, j + L.oy + 0.5, z, a, b);
+            iso::Pt q = L.scene(i, j);
+            iso::grid(q.x, q.y, z, a, b);
             if (a >= a0 && a <= a1 && b >= b0 && b <= b1) {
                 Color c = rule(a, b, i + L.ox, j + L.oy);
                 if (c.opaque()) L.img.set(i, j, c);
@@ -51,7 +52,7 @@ void wallPaintA(const Layer& L, double a, double b0, double b1, double z0, doubl
                 const std::function<Color(double, double)>& rule) {
     for (int j = 0; j < L.img.height(); ++j)
         for (int i = 0; i < L.img.width(); ++i) {
-            double x = i + L.ox + 0.5, y = j + L.oy + 0.5;
+            auto [x, y] = L.scene(i, j);
             double b = (x + 112) / 6 - a;
             double z = 3 * (a - b) - 29 - y;
             if (b >= b0 && b <= b1 && z >= z0 && z <= z1) {
@@ -66,7 +67,7 @@ void wallPaintB(const Layer& L, double b, double a0, double a1, double z0, doubl
                 const std::function<Color(double, double)>& rule) {
     for (int j = 0; j < L.img.height(); ++j)
         for (int i = 0; i < L.img.width(); ++i) {
-            double x = i + L.ox + 0.5, y = j + L.oy + 0.5;
+            auto [x, y] = L.scene(i, j);
             double a = (x + 112) / 6 - b;
             double z = 3 * (a - b) - 29 - y;
             if (a >= a0 && a <= a1 && z >= z0 && z <= z1) {
@@ -180,7 +181,7 @@ Image roomBase(const Dwelling& d, Image& interior) {
 }
 
 // The flat: tatami, cream walls, one window, a television and a clock.
-Image flatRoom(Image* front) {
+Image flatRoom(Image* front, Image* shape) {
     const Dwelling& d = kFlat;
     Image interior;
     Image img = roomBase(d, interior);
@@ -245,6 +246,10 @@ Image flatRoom(Image* front) {
         frontLayer.line(int(base.x), int(base.y), int(base.x) + dx, int(base.y) - dy - 3, k % 2 ? pal::leaf : pal::leafShade);
     }
     img.draw(frontLayer, 0, 0);
+    if (shape) {
+        *shape = interior;
+        shape->draw(frontLayer, 0, 0);
+    }
     if (front) {
         *front = Image(d.width, d.height);
         for (int y = 0; y < d.height; ++y)
@@ -256,7 +261,7 @@ Image flatRoom(Image* front) {
 
 // The studio: wooden floor, light walls with wainscot, windows, bookcases, a board, a rug, a sofa,
 // and the stairs going down through the front wall.
-Image studioRoom(Image* front) {
+Image studioRoom(Image* front, Image* shape) {
     const Dwelling& d = kStudio;
     Image interior;
     Image img = roomBase(d, interior);
@@ -364,6 +369,10 @@ Image studioRoom(Image* front) {
         return (x / 2 + y) % 3 ? pal::redShade : pal::red;
     });
     img.draw(frontLayer, 0, 0);
+    if (shape) {
+        *shape = interior;
+        shape->draw(frontLayer, 0, 0);
+    }
     if (front) {
         *front = Image(d.width, d.height);
         for (int y = 0; y < d.height; ++y)
@@ -375,10 +384,12 @@ Image studioRoom(Image* front) {
 
 } // namespace
 
-Image drawRoom(int house, Image* front) { return house == 0 ? flatRoom(front) : studioRoom(front); }
+Image drawRoom(int house, Image* front, Image* shape) {
+    return house == 0 ? flatRoom(front, shape) : studioRoom(front, shape);
+}
 
-Image drawFlatRoom() { return flatRoom(nullptr); }
-Image drawStudioRoom() { return studioRoom(nullptr); }
+Image drawFlatRoom() { return flatRoom(nullptr, nullptr); }
+Image drawStudioRoom() { return studioRoom(nullptr, nullptr); }
 
 // The third dwelling (a house level the game never reaches): the flat's shape, new and unfurnished.
 Image drawSpareRoom() {

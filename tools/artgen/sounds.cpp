@@ -22,7 +22,9 @@ std::vector<uint8_t> wav(const std::vector<double>& samples) {
         u16(v & 0xffff);
         u16(v >> 16);
     };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(uint8_t(t[i]));
+    };
     const uint32_t dataSize = uint32_t(samples.size() * 2);
     tag("RIFF");
     u32(36 + dataSize);

@@ -24,7 +24,8 @@ inline constexpr double kFrontWallHeight = 9;
 
 // Draws the whole room picture of a dwelling (house 0 or 1), front walls included. When `front`
 // is given it receives, in the same coordinates, the pixels that stand in front of the figures.
-Image drawRoom(int house, Image* front);
+// `shape`, when given, is opaque wherever the room itself (not the dark around it) is drawn.
+Image drawRoom(int house, Image* front, Image* shape = nullptr);
 
 // A piece drawn at its place in the scene.
 using PieceDrawer = std::function<void(const iso::Layer&)>;
@@ -37,5 +38,8 @@ struct SheetPiece {
     PieceDrawer draw;
 };
 std::vector<SheetPiece> furniturePieces();
+
+// One piece of equipment (row 0 copier .. 4 printer) as the studio shows it, for larger pictures.
+void drawEquipment(const iso::Layer& L, int row);
 
 } // namespace art
