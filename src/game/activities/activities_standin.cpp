@@ -1,7 +1,9 @@
 // stand-in until the timed activities are built: an activity's end only ends the activity and closes
-// its progress window; no gains, wage or results window follow yet.
+// its progress window, and a training course below its skill's cap earns its experience; no gains,
+// wage or results window follow yet.
 #include "activities/activities_step.h"
 
+#include "clock/experience.h"
 #include "core/game.h"
 #include "ui/windows.h"
 

@@ -10,4 +10,8 @@ void FinishOuting(Game& game);
 void FinishSideJob(Game& game);
 void FinishTraining(Game& game);
 
+// Ends the timed activity at once, silently: from the next tick the clock stands still, and the
+// advance-time window closes.
+void StopActivity(Game& game);
+
 } // namespace ink

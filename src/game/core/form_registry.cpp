@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "activities/activity_standin.h"
+#include "clock/experience.h"
+#include "clock/game_end.h"
 #include "core/about_window.h"
 #include "core/conversation_box.h"
 #include "core/main_window.h"
@@ -12,7 +14,9 @@
 #include "core/toolbar.h"
 #include "market/ranking_windows_standin.h"
 #include "production/production_standin.h"
+#include "production/work_slot_standin.h"
 #include "publishing/publishing_windows_standin.h"
+#include "studio/accident_window_standin.h"
 #include "studio/equipment_standin.h"
 #include "studio/scene_window_standin.h"
 #include "ui/windows.h"
@@ -62,6 +66,11 @@ void RegisterAllForms(Windows& w) {
     reg<TutorialGuideWindow>(w, FormId::TutorialGuide);
     reg<TutorialWindow>(w, FormId::TutorialStart);
     reg<EquipmentShopWindow>(w, FormId::EquipmentShop);
+    reg<FinishedComicTitleWindow>(w, FormId::FinishedComicTitle);
+    reg<AccidentWindow>(w, FormId::Accident);
+    reg<LevelUpWindow>(w, FormId::LevelUp);
+    reg<GameOverWindow>(w, FormId::GameOver);
+    reg<EndingWindow>(w, FormId::Ending);
 }
 
 } // namespace ink
