@@ -179,3 +179,20 @@ TEST(Experience, OneQueuedLineClosesAtTheFirstClick) {
     EXPECT_FALSE(f.requestClose()); // only its button closes it
     t.game.windows().unload(FormId::LevelUp);
 }
+
+// A training course that ends below its skill's cap earns 2 to 7 points; one at the cap earns none.
+TEST(Experience, TrainingEndsWithExperienceOnlyBelowTheCap) {
+    for (bool atCap : {false, true}) {
+        ScriptedGame t;
+        StartRunningGame(t);
+        auto& s = t.game.state();
+        s.ActivityKind = 4, s.ClockMinutesPerStep = 5, s.ActivityMinutesLeft = 5;
+        s.TrainingChosenKind = 7; // the idea skill
+        s.SkillIdea = atCap ? s.SkillIdeaCap : s.SkillIdeaCap - 1;
+        s.ClockTicksPerStep = 1;
+        t.game.scriptRnd({0.5, 0.5, 0.999});
+        MainFrameOf(t).tick();
+        EXPECT_EQ(s.ActivityKind, 0);
+        EXPECT_EQ(s.PlayerExperience, atCap ? 0 : 7);
+    }
+}

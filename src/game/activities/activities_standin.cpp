@@ -26,6 +26,30 @@ void FinishSideJob(Game& game) {
     EndActivity(game, FormId::JobProgress);
 }
 void FinishTraining(Game& game) {
+    auto& s = game.state();
+    s.ClockMinutesPerStep = 0;
+    s.ActivityKind = 0;
+    bool belowCap = false;
+    switch (s.TrainingChosenKind) {
+    case 6:
+        belowCap = s.SkillCulture < s.SkillCultureCap;
+        break;
+    case 7:
+        belowCap = s.SkillIdea < s.SkillIdeaCap;
+        break;
+    case 8:
+        belowCap = s.SkillKnowledge < s.SkillKnowledgeCap;
+        break;
+    case 9:
+        belowCap = s.SkillCreativity < s.SkillCreativityCap;
+        break;
+    case 10:
+        belowCap = s.SkillDrawing < s.SkillDrawingCap;
+        break;
+    default:
+        break;
+    }
+    if (belowCap) GainExperience(game, EXP_TRAINING);
     EndActivity(game, FormId::TrainingProgress);
 }
 
