@@ -117,6 +117,8 @@ void GainExperience(Game& game, int kind) {
     auto& s = game.state();
     s.PlayerLastExpGain = DrawGain(game, kind);
     s.PlayerExperience += s.PlayerLastExpGain;
+    // Nothing carries on over a game that has ended while a window was open.
+    const bool running = s.GameRunning == 1;
     int level = 1;
     for (const LevelStep& step : kLevelSteps) {
         if (s.PlayerLevel == level && s.PlayerExperience >= step.threshold) {
@@ -127,6 +129,7 @@ void GainExperience(Game& game, int kind) {
                 SetCap(s, r);
             }
             game.windows().showModal(FormId::LevelUp);
+            if (running && s.GameRunning != 1) return;
         }
         ++level;
     }
