@@ -231,23 +231,25 @@ Image postBackground() {
         g.ellipse(cx, 6 + (k % 2) * 5, 22, 8, pal::white);
         g.ellipse(cx + 8, 3 + (k % 2) * 5, 14, 8, pal::white);
     }
-    // The town below, the player's window at the left and the post box at the right.
-    g.rect(0, 58, 280, 22, pal::leaf);
-    for (int k = 0; k < 9; ++k) {
-        int x = 40 + k * 24, h = 10 + (k * 7) % 9;
-        box(g, x, 58 - h, 18, h + 2, k % 2 ? rgb(0xf0dcc0) : rgb(0xdfe6ef));
-        g.polygon({{x - 2.0, 58.0 - h}, {x + 9.0, 51.0 - h}, {x + 20.0, 58.0 - h}}, k % 3 ? pal::red : pal::blue);
-        g.rect(x + 6, 52 - h / 2, 5, 5, pal::sky);
+    // The town far below, the player's window at the left and the post box at the right. The band
+    // the envelope flies through (rows 30 to 51) stays plain sky, the colour of the envelope's ground.
+    g.rect(0, 66, 280, 14, pal::leaf);
+    for (int k = 0; k < 11; ++k) {
+        int x = 20 + k * 22, h = 5 + (k * 7) % 5;
+        box(g, x, 66 - h, 14, h + 1, k % 2 ? rgb(0xf0dcc0) : rgb(0xdfe6ef));
+        g.polygon({{x - 1.0, 66.0 - h}, {x + 7.0, 62.0 - h}, {x + 15.0, 66.0 - h}}, k % 3 ? pal::red : pal::blue);
+        g.rect(x + 5, 67 - h, 3, 3, pal::sky);
     }
-    box(g, 0, 30, 14, 50, rgb(0xf1e4c6));
-    box(g, 3, 34, 9, 10, pal::sky);
+    box(g, 0, 28, 12, 52, rgb(0xf1e4c6));
+    box(g, 2, 32, 8, 10, pal::sky);
+    g.rect(3, 33, 2, 8, pal::orange);
     Layer post(g);
-    post.img.rect(262, 40, 16, 36, pal::red);
-    post.img.ellipse(262, 34, 16, 12, pal::red);
+    post.img.rect(268, 42, 12, 34, pal::red);
+    post.img.ellipse(268, 36, 12, 12, pal::red);
     post.onto(g);
-    g.rect(265, 46, 10, 2, pal::ink);
-    g.rect(266, 52, 8, 5, pal::white);
-    g.rect(268, 76, 4, 4, pal::grey4);
+    g.rect(270, 47, 8, 2, pal::ink);
+    g.rect(271, 53, 6, 5, pal::white);
+    g.rect(272, 76, 4, 4, pal::grey4);
     return g;
 }
 
@@ -290,27 +292,42 @@ Image milestone(int number) {
         int x = (k * 37 + number * 11) % 118, y = (k * 53 + number * 7) % 78;
         g.rect(x, y, 2, (k % 3) + 1, conf[k % 5]);
     }
-    // The emblem: a ribbon rosette for 10, a bouquet for 30, a medal for 50, a crown for 100.
+    // The emblem: a rosette with ribbons for 10, 30 and 50 (red, pink, gold), a crown for 100.
+    std::string n = std::to_string(number);
     if (number == 100) {
         Layer crown(g);
-        crown.img.polygon({{40.0, 30.0}, {46.0, 12.0}, {53.0, 24.0}, {60.0, 6.0}, {67.0, 24.0}, {74.0, 12.0}, {80.0, 30.0}},
+        crown.img.polygon({{36.0, 34.0}, {42.0, 10.0}, {51.0, 24.0}, {60.0, 4.0}, {69.0, 24.0}, {78.0, 10.0}, {84.0, 34.0}},
                           pal::gold);
-        crown.img.rect(40, 28, 41, 6, pal::goldShade);
+        crown.img.rect(36, 32, 49, 8, pal::goldShade);
         crown.onto(g);
-        g.ellipse(57, 26, 6, 5, pal::red);
-        sparkle(g, 32, 10, pal::yellow);
-        sparkle(g, 88, 14, pal::yellow);
+        g.ellipse(56, 29, 8, 7, pal::red);
+        g.ellipse(42, 33, 5, 5, pal::blue);
+        g.ellipse(73, 33, 5, 5, pal::blue);
+        sparkle(g, 28, 10, pal::yellow, 3);
+        sparkle(g, 92, 16, pal::yellow, 3);
+        centredText(g, 48, n, pal::white, 3);
     } else {
-        Layer emblem(g);
         Color c = number == 10 ? pal::red : number == 30 ? pal::pink : pal::gold;
-        emblem.img.polygon({{50.0, 24.0}, {44.0, 44.0}, {52.0, 40.0}, {56.0, 48.0}, {60.0, 28.0}}, pal::blue);
-        emblem.img.polygon({{70.0, 24.0}, {76.0, 44.0}, {68.0, 40.0}, {64.0, 48.0}, {60.0, 28.0}}, pal::blue);
-        emblem.img.ellipse(44, 4, 32, 30, c);
-        emblem.onto(g);
-        g.ellipseRing(48, 8, 24, 22, mix(c, pal::white, 120));
+        Layer ribbons(g);
+        ribbons.img.polygon({{52.0, 40.0}, {42.0, 72.0}, {50.0, 66.0}, {55.0, 76.0}, {62.0, 44.0}}, pal::blue);
+        ribbons.img.polygon({{68.0, 40.0}, {78.0, 72.0}, {70.0, 66.0}, {65.0, 76.0}, {58.0, 44.0}}, pal::blue);
+        ribbons.onto(g);
+        Layer rosette(g);
+        rosette.img.shape([](double x, double y) {
+            double dx = x - 60, dy = y - 28, r = std::sqrt(dx * dx + dy * dy);
+            return r < 25 + 2.5 * std::cos(12 * std::atan2(dy, dx));
+        }, mix(c, pal::white, 60));
+        rosette.img.ellipse(41, 9, 38, 38, c);
+        rosette.onto(g);
+        g.ellipseRing(44, 12, 32, 32, mix(c, pal::white, 140));
+        Image t(120, 80);
+        t.text(0, 0, n, pal::white, 3);
+        int tw = Image::textWidth(n, 3);
+        Image shifted(120, 80);
+        shifted.draw(t, 60 - tw / 2, 18);
+        shifted.outlineOutside(pal::ink);
+        g.draw(shifted, 0, 0);
     }
-    std::string n = std::to_string(number);
-    centredText(g, number == 100 ? 44 : 10, n, pal::white, number == 100 ? 4 : 3);
     return g;
 }
 
@@ -535,15 +552,12 @@ Image trophyPicture(bool won) {
         cup(g, 9, 6, 22, 36);
         sparkle(g, 34, 6, pal::yellow);
     } else {
-        // An empty place: a dashed outline of the cup on its plinth.
-        for (int y = 10; y < 40; ++y)
-            for (int x = 6; x < 34; ++x) {
-                double dx = (x - 20) / 10.0, dy = (y - 10) / 16.0;
-                bool edge = std::fabs(dx * dx + dy * dy - 1) < 0.12 && y < 26;
-                if (edge && (x + y) % 3) g.set(x, y, pal::grey2);
-            }
-        for (int x = 12; x < 28; x += 2) g.set(x, 38, pal::grey2);
-        g.vline(20, 27, 35, pal::grey2);
+        // An empty place: the cup's outline in dots on an empty plinth.
+        Image ghost(40, 48);
+        cup(ghost, 9, 6, 22, 36);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 40; ++x)
+                if (ghost.at(x, y) == pal::ink && (x + y) % 2 == 0) g.set(x, y, pal::grey2);
     }
     return g;
 }
@@ -648,7 +662,8 @@ Image magazineAwardPage() {
     Image g(152, 117, pal::paper);
     // Masthead.
     g.rect(0, 0, 152, 14, pal::red);
-    outlinedText(g, 4, 3, "NEW STARS", pal::white, 1);
+    for (int k = 0; k < 5; ++k) sparkle(g, 8 + k * 10, 7, pal::yellow, 2);
+    g.rect(58, 4, 8, 7, pal::white);
     printLines(g, 70, 4, 76, 2, 4);
     // Second prize (upper left), honourable mention (lower left), grand prize (lower right).
     awardBox(g, 8, 16, rgb(0xc8ccd8), 2);
@@ -669,7 +684,9 @@ Image magazineAwardPage() {
 Image magazineFeaturePage() {
     Image g(152, 117, pal::paper);
     g.rect(0, 0, 152, 14, pal::blue);
-    outlinedText(g, 4, 3, "SPECIAL", pal::white, 1);
+    g.rect(4, 3, 40, 8, pal::yellow);
+    g.frame(4, 3, 40, 8, pal::ink);
+    g.rect(8, 6, 32, 2, pal::red);
     printLines(g, 60, 4, 86, 2, 4);
     // A big colour splash panel with the hero, a graph of sales and columns of text.
     Image art(90, 64);
