@@ -480,11 +480,11 @@ TEST(MenuCommands, AGameOverDuringTheTutorialDoesNotStrandThePlayer) {
 TEST(Toolbar, EveryButtonDoesWhatItsMenuItemDoes) {
     EXPECT_EQ(kToolButtons.size(), 21u);
     for (const ToolButton& b : kToolButtons) {
+        // The table of what the menu items do is checked against the menus above.
         for (Phase phase : {Phase::Game, Phase::Outing}) {
-            Play viaMenu(phase), viaButton(phase);
-            const std::string want = viaMenu.menu(b.item);
-            EXPECT_EQ(want, expected(phase, b.item)) << b.item;
-            EXPECT_EQ(viaButton.toolbar(b.index), want) << phaseName(phase) << ": button " << b.index;
+            Play p(phase);
+            EXPECT_EQ(p.toolbar(b.index), expected(phase, b.item))
+                << phaseName(phase) << ": button " << b.index;
         }
         // On the title screen the strip is hidden, so no button answers.
         Play title(Phase::Title);
