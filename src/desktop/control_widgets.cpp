@@ -168,7 +168,6 @@ void ImageWidget::paintEvent(QPaintEvent*) {
     if (img.isNull()) return;
     p.setClipRect(r);
     if (stretch_) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         p.drawImage(r, img);
     } else {
         p.drawImage(r.topLeft(), img);

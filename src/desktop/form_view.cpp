@@ -187,9 +187,9 @@ QSize FormView::frameExtra() const {
     case BorderStyle::Sizable:
         return {8, 27};
     case BorderStyle::FixedToolWindow:
-        return {6, 21};
+        return {6, 24};
     case BorderStyle::SizableToolWindow:
-        return {8, 23};
+        return {8, 26};
     case BorderStyle::None:
         break;
     }
@@ -197,22 +197,27 @@ QSize FormView::frameExtra() const {
 }
 
 // The client area: the outer size less the frame. A window of fixed size grows, where needed, to
-// hold every control that starts inside it, with a margin, so that no button is cut at the edge.
+// hold every control that starts inside it, with the margin its layout keeps at its top-left, so that
+// no button is cut at the edge.
 QSize FormView::clientSize() const {
     const Form& f = *form_;
     const QSize extra = frameExtra();
     int w = f.outerWidth - extra.width();
     int h = f.outerHeight - extra.height();
     if (fixedBorder(f.border) && mode_ != Mode::Main) {
-        constexpr int margin = 8;
-        for (const Control& c : f.controls()) {
-            if (c.kind == ControlKind::Timer || !c.container.empty() || c.dock != Dock::None || !c.visible)
-                continue;
-            if (f.outerWidth > 0 && c.left >= f.outerWidth) continue;
-            if (f.outerHeight > 0 && c.top >= f.outerHeight) continue;
-            w = std::max(w, c.left + c.width + margin);
-            h = std::max(h, c.top + c.height + margin);
-        }
+        auto inside = [&f](const Control& c) {
+            return c.kind != ControlKind::Timer && c.container.empty() && c.dock == Dock::None && c.visible &&
+                   (f.outerWidth <= 0 || c.left < f.outerWidth) &&
+                   (f.outerHeight <= 0 || c.top < f.outerHeight);
+        };
+        int margin = 8;
+        for (const Control& c : f.controls())
+            if (inside(c)) margin = std::max(0, std::min({margin, c.left, c.top}));
+        for (const Control& c : f.controls())
+            if (inside(c)) {
+                w = std::max(w, c.left + c.width + margin);
+                h = std::max(h, c.top + c.height + margin);
+            }
     }
     return {std::max(w, 1), std::max(h, 1)};
 }
@@ -287,6 +292,9 @@ void FormView::present(Mode mode) {
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         sub->setWindowFlags(Qt::SubWindow | hints);
         sub->hooks = hooks;
+        if (policy != ClosePolicy::Kept)
+            for (QAction* a : sub->systemMenu()->actions())
+                if (a->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close)) a->setEnabled(false);
         if (main) main->area()->addSubWindow(sub);
         window_ = sub;
         surfaceParent = nullptr;
@@ -800,7 +808,13 @@ void FormView::place() {
                             std::max(0, (area->height() - frame.height()) / 2));
             break;
         case Placement::Default:
-            move = false;
+            // Where the area puts a new child, pulled back inside the area as far as it fits.
+            if (area) {
+                sub->show();
+                at = sub->pos();
+                at.setX(std::max(0, std::min(at.x(), area->width() - frame.width())));
+                at.setY(std::max(0, std::min(at.y(), area->height() - frame.height())));
+            }
             break;
         }
     } else {

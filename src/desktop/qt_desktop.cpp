@@ -9,7 +9,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QTimer>
@@ -25,11 +27,27 @@
 
 namespace ink::desktop {
 
+namespace {
+// The icon in every title bar: the program's own picture, or a plain ink-blue square without it.
+QIcon programIcon(PictureCache& pictures) {
+    const QImage& art = pictures.image("Graphic/AboutIcon.bmp");
+    if (!art.isNull()) return QIcon(QPixmap::fromImage(art));
+    QPixmap plain(16, 16);
+    plain.fill(QColor(0x20, 0x30, 0x80));
+    return QIcon(plain);
+}
+} // namespace
+
 QtDesktop::QtDesktop() : soundOwner_(std::make_unique<QObject>()) {
     pictures_.setFolder(QCoreApplication::applicationDirPath());
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setWindowIcon(programIcon(pictures_));
     // The program ends when the game says so, not when its last window hides.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         app->setQuitOnLastWindowClosed(false);
+    // Should the program be ended from outside (the session closing), no modal loop starts again.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, soundOwner_.get(),
+                     [this] { quitting_ = true; });
 }
 
 QtDesktop::~QtDesktop() {

@@ -6,9 +6,9 @@
 #include "qt_app.h"
 
 namespace {
-// The offscreen platform cannot stack windows and says so each time one is brought forward.
+// The offscreen platform cannot stack windows or take size hints, and says so each time.
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("does not support raise()"))) return;
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
     qt_message_output(type, context, message);
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/main_window.h"
 #include "core/shell.h"
 #include "qt_desktop.h"
+#include "state/game_state.h"
 #include "ui/windows.h"
 
 namespace ink::desktop {
@@ -48,6 +49,23 @@ TEST(DesktopScreenshots, DISABLED_ShellWindows) {
     desktop.syncAll();
     save(desktop.windowOf(FormId::ConversationBox), "conversation_box");
     game.windows().unload(FormId::ConversationBox);
+
+    Form& name = game.windows().load(FormId::NewGameName);
+    game.windows().showModeless(FormId::NewGameName);
+    name.ctl("Text1").caption = "太郎";
+    desktop.syncAll();
+    save(desktop.windowOf(FormId::NewGameName), "name_window");
+    game.windows().unload(FormId::NewGameName);
+
+    // A game under way: the toolbar, the scene and status windows in the frame.
+    ResetGameState(game.state());
+    GameOn(game);
+    game.state().PlayerName = "太郎";
+    game.state().WinRefresh[4] = 1;
+    for (int i = 0; i < 3; ++i) game.windows().find(FormId::MainFrame)->tick("Timer1");
+    if (Form* status = game.windows().find(FormId::Status)) status->tick("Timer1");
+    desktop.syncAll();
+    save(desktop.windowOf(FormId::MainFrame), "main_game");
 }
 
 } // namespace

@@ -18,25 +18,6 @@
 namespace ink::desktop::testing {
 namespace {
 
-// Runs `step` once the next modal loop has started; unloads the window after a while if the step
-// did not, so that a broken loop fails the test instead of hanging it.
-class WhenModal {
-  public:
-    WhenModal(QtDesktop& desktop, Game& game, FormId id, std::function<void()> step) {
-        QTimer::singleShot(0, &guard_, std::move(step));
-        guard_.setSingleShot(true);
-        QObject::connect(&guard_, &QTimer::timeout, &guard_, [&desktop, &game, id] {
-            if (!desktop.windowOf(id)) return;
-            ADD_FAILURE() << "window " << formNumber(id) << " still open";
-            game.windows().unload(id);
-        });
-        guard_.start(5000);
-    }
-
-  private:
-    QTimer guard_;
-};
-
 void pressKey(QWidget* w, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
