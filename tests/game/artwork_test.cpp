@@ -62,14 +62,16 @@ Bitmap readBmp(const std::string& path) {
         const size_t row = offset + stride * size_t(h < 0 ? y : rows - 1 - y);
         for (int x = 0; x < w; ++x) {
             const size_t p = row + size_t(x) * 3;
-            bmp.rgb[size_t(y) * size_t(w) + size_t(x)] = (uint32_t(b[p + 2]) << 16) | (uint32_t(b[p + 1]) << 8) | b[p];
+            bmp.rgb[size_t(y) * size_t(w) + size_t(x)] =
+                (uint32_t(b[p + 2]) << 16) | (uint32_t(b[p + 1]) << 8) | b[p];
         }
     }
     return bmp;
 }
 
 bool inside(const sheet::Rect& r, int width, int height) {
-    return r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.x + r.width <= width && r.y + r.height <= height;
+    return r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.x + r.width <= width &&
+           r.y + r.height <= height;
 }
 
 bool overlap(const sheet::Rect& a, const sheet::Rect& b) {
@@ -95,14 +97,17 @@ std::vector<Used> rectanglesInUse() {
                                {base + col, row, sheet::kFigureWidth, sheet::kFigureHeight},
                                true});
         for (int col : {sheet::kDeskColumnBack, sheet::kDeskColumnFront})
-            for (int row : {sheet::kDeskWorkRows[0], sheet::kDeskWorkRows[1], sheet::kDeskIdleRows[0], sheet::kDeskIdleRows[1]})
+            for (int row : {sheet::kDeskWorkRows[0], sheet::kDeskWorkRows[1], sheet::kDeskIdleRows[0],
+                            sheet::kDeskIdleRows[1]})
                 out.push_back({"figure " + std::to_string(a) + " at a desk at " + std::to_string(col) + "," +
                                    std::to_string(row),
                                {base + col, row, sheet::kFigureWidth, sheet::kFigureHeight}});
     }
     for (int f = 0; f < sheet::kDeskFxFrames; ++f) {
-        out.push_back({"player desk effect " + std::to_string(f), sheet::DeskFxFrame(sheet::kPlayerDeskFx, f)});
-        out.push_back({"assistant desk effect " + std::to_string(f), sheet::DeskFxFrame(sheet::kAssistantDeskFx, f)});
+        out.push_back(
+            {"player desk effect " + std::to_string(f), sheet::DeskFxFrame(sheet::kPlayerDeskFx, f)});
+        out.push_back(
+            {"assistant desk effect " + std::to_string(f), sheet::DeskFxFrame(sheet::kAssistantDeskFx, f)});
     }
     out.push_back({"bed with the player asleep", sheet::kBedAsleep});
     for (const sheet::Placement& p : sheet::kFlatFurniture) out.push_back({"flat furniture", p.source});
@@ -113,7 +118,7 @@ std::vector<Used> rectanglesInUse() {
 }
 
 class SheetBitmaps : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         mask = new Bitmap(readBmp("Graphic/GraphicM.bmp"));
         colour = new Bitmap(readBmp("Graphic/GraphicC.bmp"));
@@ -143,7 +148,8 @@ TEST(SheetLayout, NoTwoPicturesShareAPixel) {
                 << sheet::kPictures[i].name << " and " << sheet::kPictures[j].name;
     // The studio's front corner is, by design, a part of the studio's front walls.
     const sheet::Rect c = sheet::kStudioFrontCorner, f = sheet::kStudioFront;
-    EXPECT_TRUE(c.x >= f.x && c.y >= f.y && c.x + c.width <= f.x + f.width && c.y + c.height <= f.y + f.height);
+    EXPECT_TRUE(c.x >= f.x && c.y >= f.y && c.x + c.width <= f.x + f.width &&
+                c.y + c.height <= f.y + f.height);
     // Every rectangle in use is one of the named pictures or a part of one.
     for (const Used& u : rectanglesInUse()) {
         bool within = false;
@@ -169,8 +175,10 @@ TEST_F(SheetBitmaps, AgreePixelByPixelOnTransparency) {
     for (int y = 0; y < mask->height; ++y)
         for (int x = 0; x < mask->width; ++x) {
             const uint32_t m = mask->at(x, y);
-            if (m != 0x000000 && m != 0xffffff) ++badMask;                   // neither opaque nor clear
-            else if (m == 0xffffff && colour->at(x, y) != 0x000000) ++badColour; // clear but coloured
+            if (m != 0x000000 && m != 0xffffff)
+                ++badMask; // neither opaque nor clear
+            else if (m == 0xffffff && colour->at(x, y) != 0x000000)
+                ++badColour; // clear but coloured
         }
     EXPECT_EQ(badMask, 0) << "mask pixels that are neither black nor white";
     EXPECT_EQ(badColour, 0) << "pixels clear in the mask but not black in the colour sheet";
@@ -200,7 +208,8 @@ TEST(RoomPictures, HoldEveryPieceOfTheirDwelling) {
         return p.x >= 0 && p.y >= 0 && p.x + p.source.width <= rooms[house].width &&
                p.y + p.source.height <= rooms[house].height;
     };
-    for (const sheet::Placement& p : sheet::kFlatFurniture) EXPECT_TRUE(fits(0, p)) << "flat piece at " << p.x << "," << p.y;
+    for (const sheet::Placement& p : sheet::kFlatFurniture)
+        EXPECT_TRUE(fits(0, p)) << "flat piece at " << p.x << "," << p.y;
     for (const sheet::Placement& p : sheet::kStudioFurniture)
         EXPECT_TRUE(fits(1, p)) << "studio piece at " << p.x << "," << p.y;
     for (const sheet::EquipmentPlacement& e : sheet::kEquipmentSprites)
@@ -208,7 +217,8 @@ TEST(RoomPictures, HoldEveryPieceOfTheirDwelling) {
 }
 
 TEST(ArtworkFiles, EveryNamedFileIsThereAndReadable) {
-    for (const char* name : {"Title", "kabe", "Heya1", "Heya2", "Heya3", "Human1", "Human2", "Human3", "Human4"}) {
+    for (const char* name :
+         {"Title", "kabe", "Heya1", "Heya2", "Heya3", "Human1", "Human2", "Human3", "Human4"}) {
         const Bitmap b = readBmp(std::string("Graphic/") + name + ".bmp");
         EXPECT_GT(b.width, 0) << name;
     }

@@ -21,9 +21,9 @@ Image figureFrame(int appearance, int column, int row);
 
 // The studio's two dwellings: the room picture and every furniture and equipment sprite, drawn at
 // their places in the scene and cut out into the colour sheet.
-Image drawFlatRoom();    // "Heya1.bmp"
-Image drawStudioRoom();  // "Heya2.bmp"
-Image drawSpareRoom();   // "Heya3.bmp"
+Image drawFlatRoom();   // "Heya1.bmp"
+Image drawStudioRoom(); // "Heya2.bmp"
+Image drawSpareRoom();  // "Heya3.bmp"
 // The colour sheet with clear pixels where sprites are transparent.
 Image drawSheet();
 

@@ -21,8 +21,8 @@ struct Look {
 
 // 0 player, 1..4 the assistants by picture number.
 const Look kLooks[5] = {
-    {rgb(0x7a4528), rgb(0x55301c), pal::red, pal::redShade, pal::blue, pal::blueShade, rgb(0x5a3a2c), pal::white,
-     pal::grey2},
+    {rgb(0x7a4528), rgb(0x55301c), pal::red, pal::redShade, pal::blue, pal::blueShade, rgb(0x5a3a2c),
+     pal::white, pal::grey2},
     {rgb(0x30293c), rgb(0x1f1a28), pal::green, pal::greenShade, rgb(0xb89a6a), rgb(0x8e744c), rgb(0x4a3a30),
      pal::white, pal::grey2},
     {rgb(0x5a3a24), rgb(0x3e2818), pal::yellow, pal::yellowShade, rgb(0x6a5a8a), rgb(0x4c4068), rgb(0x3a3040),
@@ -404,24 +404,42 @@ const Rows kBodyDeskBackIdle = {
 std::function<Color(char)> keyFor(const Look& lk, bool eyesClosed) {
     return [lk, eyesClosed](char ch) -> Color {
         switch (ch) {
-        case 'h': return lk.hair;
-        case 'H': return lk.hairShade;
-        case 's': return pal::skin;
-        case 'S': return pal::skinShade;
-        case 'e': return eyesClosed ? pal::skinShade : pal::ink;
-        case 'k': return pal::blush;
-        case 'm': return rgb(0xb8605a);
-        case 'q': return lk.extra;
-        case 'Q': return lk.extraShade;
-        case 'M': return lk.hairShade;
-        case 'c': return lk.shirt;
-        case 'C': return lk.shirtShade;
-        case 'D': return mix(lk.shirtShade, pal::ink, 80);
-        case 'p': return lk.pants;
-        case 'P': return lk.pantsShade;
-        case 'b': return lk.shoes;
-        case 'B': return mix(lk.shoes, pal::ink, 100);
-        default: return rgb(0xff00ff);
+        case 'h':
+            return lk.hair;
+        case 'H':
+            return lk.hairShade;
+        case 's':
+            return pal::skin;
+        case 'S':
+            return pal::skinShade;
+        case 'e':
+            return eyesClosed ? pal::skinShade : pal::ink;
+        case 'k':
+            return pal::blush;
+        case 'm':
+            return rgb(0xb8605a);
+        case 'q':
+            return lk.extra;
+        case 'Q':
+            return lk.extraShade;
+        case 'M':
+            return lk.hairShade;
+        case 'c':
+            return lk.shirt;
+        case 'C':
+            return lk.shirtShade;
+        case 'D':
+            return mix(lk.shirtShade, pal::ink, 80);
+        case 'p':
+            return lk.pants;
+        case 'P':
+            return lk.pantsShade;
+        case 'b':
+            return lk.shoes;
+        case 'B':
+            return mix(lk.shoes, pal::ink, 100);
+        default:
+            return rgb(0xff00ff);
         }
     };
 }

@@ -111,7 +111,8 @@ int Image::text(int x, int y, std::string_view s, Color c, int scale) {
         if (const Glyph* g = find(ch)) {
             for (int row = 0; row < 7; ++row)
                 for (int col = 0; col < 5; ++col)
-                    if (g->rows[size_t(row)][size_t(col)] == '#') rect(cx + col * scale, y + row * scale, scale, scale, c);
+                    if (g->rows[size_t(row)][size_t(col)] == '#')
+                        rect(cx + col * scale, y + row * scale, scale, scale, c);
         }
         cx += 6 * scale;
     }

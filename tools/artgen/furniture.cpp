@@ -77,7 +77,9 @@ void sidePaintA(const Layer& L, double a, double b0, double b1, double z0, doubl
         }
 }
 
-double frac(double v) { return v - std::floor(v); }
+double frac(double v) {
+    return v - std::floor(v);
+}
 
 // A desk lamp standing at (a, b) on a surface at height z.
 void lamp(const Layer& L, double a, double b, double z, bool facesLeft) {
@@ -106,8 +108,10 @@ void inkPot(const Layer& L, double a, double b, double z) {
 void penCup(const Layer& L, double a, double b, double z) {
     L.box({a - 0.3, a + 0.3, b - 0.3, b + 0.3, z, z + 4, pal::red, pal::redShade, pal::redShade});
     Pt top = P(a, b, z + 4);
-    L.img.line(int(top.x) - L.ox - 1, int(top.y) - L.oy, int(top.x) - L.ox - 2, int(top.y) - L.oy - 3, pal::yellow);
-    L.img.line(int(top.x) - L.ox + 1, int(top.y) - L.oy, int(top.x) - L.ox + 1, int(top.y) - L.oy - 4, pal::blue);
+    L.img.line(int(top.x) - L.ox - 1, int(top.y) - L.oy, int(top.x) - L.ox - 2, int(top.y) - L.oy - 3,
+               pal::yellow);
+    L.img.line(int(top.x) - L.ox + 1, int(top.y) - L.oy, int(top.x) - L.ox + 1, int(top.y) - L.oy - 4,
+               pal::blue);
 }
 
 // ---- The flat ------------------------------------------------------------------------------------
@@ -115,7 +119,7 @@ void penCup(const Layer& L, double a, double b, double z) {
 // The player's desk in the flat, against the back-right wall; the player sits at (55, 1) facing it.
 void flatDesk(const Layer& L) {
     const double a0 = 51.67, a1 = 56.33, b0 = 2.0, b1 = 5.33;
-    L.box(darkWoodBox(a0 + 0.2, a1 - 0.2, b1 - 0.4, b1, 3, kDeskTop - 2)); // back panel
+    L.box(darkWoodBox(a0 + 0.2, a1 - 0.2, b1 - 0.4, b1, 3, kDeskTop - 2));   // back panel
     L.box(woodBox(a0 + 0.1, a0 + 0.5, b0 + 0.1, b0 + 0.5, 0, kDeskTop - 2)); // front-left leg
     L.box(woodBox(a1 - 1.9, a1 - 0.1, b0 + 0.1, b1 - 0.1, 0, kDeskTop - 2)); // drawers
     sidePaintB(L, b0 + 0.1, a1 - 1.9, a1 - 0.1, 0, kDeskTop - 2, [](double u, double v) {
@@ -232,8 +236,8 @@ void futon(const Layer& L, bool sleeper) {
 void studioPlayerDesk(const Layer& L) {
     const double a0 = 63.67, a1 = 69.67, b0 = 5.33, b1 = 7.33;
     L.box(darkWoodBox(a0 + 1.5, a1 - 1.5, b0 + 0.1, b0 + 0.4, 2, kDeskTop - 2)); // front panel
-    L.box(woodBox(a0 + 0.1, a0 + 1.6, b0 + 0.1, b1 - 0.1, 0, kDeskTop - 2));   // drawers, left
-    L.box(woodBox(a1 - 1.6, a1 - 0.1, b0 + 0.1, b1 - 0.1, 0, kDeskTop - 2));   // drawers, right
+    L.box(woodBox(a0 + 0.1, a0 + 1.6, b0 + 0.1, b1 - 0.1, 0, kDeskTop - 2));     // drawers, left
+    L.box(woodBox(a1 - 1.6, a1 - 0.1, b0 + 0.1, b1 - 0.1, 0, kDeskTop - 2));     // drawers, right
     for (double a : {a0 + 0.1, a1 - 1.6})
         sidePaintB(L, b0 + 0.1, a, a + 1.5, 0, kDeskTop - 2, [](double u, double v) {
             if (frac(v * 3) < 0.12) return pal::wood4;
@@ -270,7 +274,7 @@ void studioDeskFacingFront(const Layer& L) {
 void studioDeskFacingBack(const Layer& L) {
     const double a0 = 66.5, a1 = 70.33, b0 = 0.17, b1 = 4.33;
     L.box(darkWoodBox(a0 + 0.1, a0 + 0.5, b0 + 0.1, b1 - 0.1, 3, kDeskTop - 2)); // modesty panel
-    L.box(woodBox(a0 + 0.1, a1 - 0.1, b0 + 0.1, b0 + 1.3, 0, kDeskTop - 2));   // drawers
+    L.box(woodBox(a0 + 0.1, a1 - 0.1, b0 + 0.1, b0 + 1.3, 0, kDeskTop - 2));     // drawers
     sidePaintB(L, b0 + 0.1, a0 + 0.1, a1 - 0.1, 0, kDeskTop - 2, [](double u, double v) {
         if (frac(v * 3) < 0.12) return pal::wood4;
         if (u > 0.4 && u < 0.6 && frac(v * 3) > 0.5 && frac(v * 3) < 0.65) return pal::goldShade;
@@ -287,11 +291,16 @@ using CharRows = std::initializer_list<std::string_view>;
 std::function<Color(char)> chairKey(Color fabric, Color fabricShade) {
     return [fabric, fabricShade](char c) {
         switch (c) {
-        case 'r': return fabric;
-        case 'R': return fabricShade;
-        case 'g': return pal::grey3;
-        case 'G': return pal::grey4;
-        default: return pal::ink;
+        case 'r':
+            return fabric;
+        case 'R':
+            return fabricShade;
+        case 'g':
+            return pal::grey3;
+        case 'G':
+            return pal::grey4;
+        default:
+            return pal::ink;
         }
     };
 }
@@ -357,7 +366,8 @@ const CharRows kLowChairBack = {
 };
 // clang-format on
 
-void chairPattern(const Layer& L, int x, int y, const CharRows& rows, bool mirror, Color fabric, Color shade) {
+void chairPattern(const Layer& L, int x, int y, const CharRows& rows, bool mirror, Color fabric,
+                  Color shade) {
     L.img.pattern(x - L.ox, y - L.oy, rows, chairKey(fabric, shade), mirror);
 }
 
@@ -388,9 +398,8 @@ void fax(const Layer& L, double a0, double b0) {
     L.box(darkWoodBox(a0, a1, b0, b1, 0, 5));
     L.box(beigeBox(a0 + 0.1, a1 - 0.1, b0 + 0.1, b1 - 0.1, 5, 8));
     L.box({a0 + 0.2, a0 + 0.8, b0 + 0.2, b1 - 0.2, 8, 9, pal::grey4, pal::grey5, pal::grey5});
-    topPaint(L, a0 + 0.9, a1 - 0.15, b0 + 0.2, b1 - 0.2, 8, [](double u, double v) {
-        return (int(u * 3) + int(v * 3)) % 2 ? pal::grey3 : pal::grey1;
-    });
+    topPaint(L, a0 + 0.9, a1 - 0.15, b0 + 0.2, b1 - 0.2, 8,
+             [](double u, double v) { return (int(u * 3) + int(v * 3)) % 2 ? pal::grey3 : pal::grey1; });
     L.box({a0 + 0.3, a0 + 0.6, b0 + 0.3, b1 - 0.3, 9, 12, pal::paper, pal::paperShade, pal::paperShade});
 }
 
@@ -411,9 +420,8 @@ void computerDesk(const Layer& L, double a0, double b0) {
     L.box({a0, a1, b0, b1, kDeskTop - 2, kDeskTop, pal::grey1, pal::grey2, pal::grey3});
     // Keyboard and mouse in front of the screen.
     L.box({a0 + 0.7, a0 + 2.9, b0 + 0.5, b0 + 1.4, kDeskTop, kDeskTop + 1, kBeige1, kBeige2, kBeige3});
-    topPaint(L, a0 + 0.8, a0 + 2.8, b0 + 0.6, b0 + 1.3, kDeskTop + 1, [](double u, double v) {
-        return (int(u * 8) + int(v * 3)) % 2 ? kBeige3 : kClear;
-    });
+    topPaint(L, a0 + 0.8, a0 + 2.8, b0 + 0.6, b0 + 1.3, kDeskTop + 1,
+             [](double u, double v) { return (int(u * 8) + int(v * 3)) % 2 ? kBeige3 : kClear; });
     L.box({a0 + 3.2, a0 + 3.6, b0 + 0.7, b0 + 1.1, kDeskTop, kDeskTop + 1, kBeige1, kBeige2, kBeige3});
 }
 
@@ -434,9 +442,8 @@ void monitor(const Layer& L, double a0, double a1, double b0, double b1, double 
 void scanner(const Layer& L, double a0, double a1, double b0, double b1, double z) {
     L.box({a0, a1, b0, b1, z, z + 2, pal::grey1, pal::grey2, pal::grey3});
     L.box({a0 + 0.1, a1 - 0.1, b0 + 0.1, b1 - 0.1, z + 2, z + 3, kBeige1, kBeige2, kBeige3});
-    topPaint(L, a0 + 0.1, a1 - 0.1, b0 + 0.1, b1 - 0.1, z + 3, [](double u, double) {
-        return u > 0.8 ? pal::grey3 : kClear;
-    });
+    topPaint(L, a0 + 0.1, a1 - 0.1, b0 + 0.1, b1 - 0.1, z + 3,
+             [](double u, double) { return u > 0.8 ? pal::grey3 : kClear; });
     sidePaintB(L, b0, a0, a1, z, z + 2, [](double u, double) { return u > 0.8 ? pal::green : kClear; });
 }
 
@@ -451,9 +458,8 @@ void printer(const Layer& L, double a0, double b0) {
     // The paper coming out at the front and the feeder at the back.
     L.box({a0 + 0.4, a1 - 0.4, b0 - 0.1, b0 + 0.5, 10, 11, pal::paper, pal::paperShade, pal::paperShade});
     L.box({a0 + 0.3, a1 - 0.3, b1 - 0.5, b1 - 0.2, 13, 16, pal::paper, pal::paperShade, pal::paperShade});
-    sidePaintA(L, a1 - 0.1, b0 + 0.1, b1 - 0.1, 8, 13, [](double u, double v) {
-        return u < 0.25 && v > 0.5 && v < 0.7 ? pal::green : kClear;
-    });
+    sidePaintA(L, a1 - 0.1, b0 + 0.1, b1 - 0.1, 8, 13,
+               [](double u, double v) { return u < 0.25 && v > 0.5 && v < 0.7 ? pal::green : kClear; });
 }
 
 // ---- Work effects on the desks -------------------------------------------------------------------
@@ -501,20 +507,30 @@ void manuscript(const Layer& L, double a0, double a1, double b0, double b1, int 
 
 void drawEquipment(const iso::Layer& L, int row) {
     switch (row) {
-    case 0: copier(L, 57.17, 9.17); break;
-    case 1: fax(L, 71.0, 9.83); break;
+    case 0:
+        copier(L, 57.17, 9.17);
+        break;
+    case 1:
+        fax(L, 71.0, 9.83);
+        break;
     case 2:
         computerDesk(L, 56.0, -3.0);
         monitor(L, 56.5, 58.5, -1.0, 0.5, kDeskTop, 28);
         break;
-    case 3: scanner(L, 57.2, 58.8, 0.0, 1.6, 0); break;
-    default: printer(L, 57.0, -5.2); break;
+    case 3:
+        scanner(L, 57.2, 58.8, 0.0, 1.6, 0);
+        break;
+    default:
+        printer(L, 57.0, -5.2);
+        break;
     }
 }
 
 std::vector<SheetPiece> furniturePieces() {
     std::vector<SheetPiece> out;
-    auto add = [&](sheet::Rect r, int house, int x, int y, PieceDrawer fn) { out.push_back({r, house, x, y, fn}); };
+    auto add = [&](sheet::Rect r, int house, int x, int y, PieceDrawer fn) {
+        out.push_back({r, house, x, y, fn});
+    };
 
     add(sheet::kFlatDesk, 0, 210, 86, flatDesk);
     add(sheet::kFlatChair, 0, 212, 110, flatChair);
@@ -527,13 +543,11 @@ std::vector<SheetPiece> furniturePieces() {
         chairPattern(L, 332, 116, kHighChair, true, pal::navy, mix(pal::navy, pal::ink, 100));
     });
     add(sheet::kStudioDeskFacingFront, 1, 268, 124, studioDeskFacingFront);
-    add(sheet::kStudioChairFacingFront, 1, 268, 124, [](const Layer& L) {
-        chairPattern(L, 268, 124, kHighChair, false, pal::green, pal::greenShade);
-    });
+    add(sheet::kStudioChairFacingFront, 1, 268, 124,
+        [](const Layer& L) { chairPattern(L, 268, 124, kHighChair, false, pal::green, pal::greenShade); });
     add(sheet::kStudioDeskFacingBack, 1, 288, 134, studioDeskFacingBack);
-    add(sheet::kStudioChairFacingBack, 1, 320, 158, [](const Layer& L) {
-        chairPattern(L, 320, 158, kLowChairBack, true, pal::green, pal::greenShade);
-    });
+    add(sheet::kStudioChairFacingBack, 1, 320, 158,
+        [](const Layer& L) { chairPattern(L, 320, 158, kLowChairBack, true, pal::green, pal::greenShade); });
 
     for (int f = 0; f < sheet::kDeskFxFrames; ++f) {
         sheet::Rect pr = sheet::DeskFxFrame(sheet::kPlayerDeskFx, f);
@@ -548,10 +562,13 @@ std::vector<SheetPiece> furniturePieces() {
     add(sheet::kStudioFax, 1, 373, 138, [](const Layer& L) { fax(L, 71.0, 9.83); });
     add(sheet::kFlatComputerDesk, 0, 244, 113, [](const Layer& L) { computerDesk(L, 58.0, 1.33); });
     add(sheet::kStudioComputerDesk, 1, 206, 120, [](const Layer& L) { computerDesk(L, 56.0, -3.0); });
-    add(sheet::kFlatMonitor, 0, 246, 98, [](const Layer& L) { monitor(L, 58.6, 61.0, 3.33, 3.93, kDeskTop, 30); });
-    add(sheet::kStudioMonitor, 1, 212, 112, [](const Layer& L) { monitor(L, 56.5, 58.5, -1.0, 0.5, kDeskTop, 28); });
+    add(sheet::kFlatMonitor, 0, 246, 98,
+        [](const Layer& L) { monitor(L, 58.6, 61.0, 3.33, 3.93, kDeskTop, 30); });
+    add(sheet::kStudioMonitor, 1, 212, 112,
+        [](const Layer& L) { monitor(L, 56.5, 58.5, -1.0, 0.5, kDeskTop, 28); });
     add(sheet::kFlatScanner, 0, 268, 120, [](const Layer& L) { scanner(L, 60.6, 62.0, 3.4, 5.2, kDeskTop); });
-    add(sheet::kStudioScanner, 1, 230, 118, [](const Layer& L) { scanner(L, 57.2, 58.8, 0.0, 1.6, kDeskTop); });
+    add(sheet::kStudioScanner, 1, 230, 118,
+        [](const Layer& L) { scanner(L, 57.2, 58.8, 0.0, 1.6, kDeskTop); });
     add(sheet::kFlatPrinter, 0, 278, 130, [](const Layer& L) { printer(L, 62.8, 2.3); });
     add(sheet::kStudioPrinter, 1, 198, 136, [](const Layer& L) { printer(L, 57.0, -5.2); });
     return out;

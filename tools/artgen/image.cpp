@@ -97,7 +97,8 @@ void Image::polygon(const std::vector<std::pair<double, double>>& pts, Color c) 
         for (size_t i = 0; i < pts.size(); ++i) {
             auto [x0, y0] = pts[i];
             auto [x1, y1] = pts[(i + 1) % pts.size()];
-            if ((y0 <= cy && y1 > cy) || (y1 <= cy && y0 > cy)) xs.push_back(x0 + (cy - y0) * (x1 - x0) / (y1 - y0));
+            if ((y0 <= cy && y1 > cy) || (y1 <= cy && y0 > cy))
+                xs.push_back(x0 + (cy - y0) * (x1 - x0) / (y1 - y0));
         }
         std::sort(xs.begin(), xs.end());
         for (size_t i = 0; i + 1 < xs.size(); i += 2)

@@ -25,7 +25,7 @@ inline constexpr Color kClear{};
 Color mix(Color a, Color b, int t);
 
 class Image {
-public:
+  public:
     Image() = default;
     Image(int w, int h, Color fill = kClear) : w_(w), h_(h), px_(size_t(w) * size_t(h), fill) {}
 
@@ -48,8 +48,8 @@ public:
     void hline(int x0, int x1, int y, Color c);
     void vline(int x, int y0, int y1, Color c);
     void line(int x0, int y0, int x1, int y1, Color c);
-    void ellipse(int x, int y, int w, int h, Color c);      // filled, inside the box
-    void ellipseRing(int x, int y, int w, int h, Color c);  // its one-pixel rim
+    void ellipse(int x, int y, int w, int h, Color c);     // filled, inside the box
+    void ellipseRing(int x, int y, int w, int h, Color c); // its one-pixel rim
     void polygon(std::initializer_list<std::pair<double, double>> pts, Color c);
     void polygon(const std::vector<std::pair<double, double>>& pts, Color c);
     // Fills every pixel whose centre satisfies the test.
@@ -77,7 +77,7 @@ public:
 
     const std::vector<Color>& pixels() const { return px_; }
 
-private:
+  private:
     int w_ = 0, h_ = 0;
     std::vector<Color> px_;
 };

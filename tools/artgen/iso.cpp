@@ -27,7 +27,8 @@ void Layer::box(const Box& bx) const {
             // The side at a = a1.
             b = s - bx.a1;
             z = 3 * (bx.a1 - b) - 29 - y;
-            if (b >= bx.b0 - eps && b <= bx.b1 + eps && z >= bx.z0 - eps && z <= bx.z1 + eps) img.set(i, j, bx.right);
+            if (b >= bx.b0 - eps && b <= bx.b1 + eps && z >= bx.z0 - eps && z <= bx.z1 + eps)
+                img.set(i, j, bx.right);
         }
 }
 
@@ -40,7 +41,9 @@ void Layer::poly(const std::vector<Pt>& pts, Color c) const {
     img.polygon(v, c);
 }
 
-void Layer::quad(Pt p0, Pt p1, Pt p2, Pt p3, Color c) const { poly({p0, p1, p2, p3}, c); }
+void Layer::quad(Pt p0, Pt p1, Pt p2, Pt p3, Color c) const {
+    poly({p0, p1, p2, p3}, c);
+}
 
 void Layer::line(Pt p0, Pt p1, Color c) const {
     Pt a = image(p0), b = image(p1);

@@ -14,7 +14,9 @@ struct Pt {
     double x, y;
 };
 
-inline Pt P(double a, double b, double z = 0) { return {6 * (a + b) - 112, 3 * (a - b) - 29 - z}; }
+inline Pt P(double a, double b, double z = 0) {
+    return {6 * (a + b) - 112, 3 * (a - b) - 29 - z};
+}
 
 // Grid point under scene pixel (x, y) at height z.
 inline void grid(double x, double y, double z, double& a, double& b) {

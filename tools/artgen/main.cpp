@@ -66,7 +66,8 @@ bool checkExpected(const fs::path& listFile, const std::set<std::string>& writte
         }
     for (const std::string& w : written)
         if (!expected.count(w)) {
-            std::fprintf(stderr, "artgen: %s was made but is not listed in %s\n", w.c_str(), listFile.string().c_str());
+            std::fprintf(stderr, "artgen: %s was made but is not listed in %s\n", w.c_str(),
+                         listFile.string().c_str());
             ok = false;
         }
     return ok;
@@ -82,8 +83,10 @@ int main(int argc, char** argv) {
     fs::path root = argv[1], expect, review;
     for (int i = 2; i + 1 < argc; i += 2) {
         std::string opt = argv[i];
-        if (opt == "--expect") expect = argv[i + 1];
-        else if (opt == "--review") review = argv[i + 1];
+        if (opt == "--expect")
+            expect = argv[i + 1];
+        else if (opt == "--review")
+            review = argv[i + 1];
         else {
             std::fprintf(stderr, "artgen: unknown option %s\n", opt.c_str());
             return 2;
@@ -119,7 +122,8 @@ int main(int argc, char** argv) {
     if (!review.empty()) {
         fs::create_directories(review, ec);
         std::vector<ReviewItem> items;
-        for (const Picture& p : pictures) items.push_back({p.file, p.file == "GraphicC.bmp" ? sheet : p.image});
+        for (const Picture& p : pictures)
+            items.push_back({p.file, p.file == "GraphicC.bmp" ? sheet : p.image});
         bool ok = writePng((review / "contact-sheet.png").string(), contactSheet(items));
         for (int house = 0; house < 2; ++house) {
             Image preview = composeRoomPreview(house, rooms[house], mask, colour);

@@ -4,13 +4,13 @@
 
 namespace art::pal {
 
-inline constexpr Color ink = rgb(0x2b2233);     // outlines
-inline constexpr Color night = rgb(0x3a3650);   // the dark around the rooms
+inline constexpr Color ink = rgb(0x2b2233);   // outlines
+inline constexpr Color night = rgb(0x3a3650); // the dark around the rooms
 inline constexpr Color nightLo = rgb(0x2e2b42);
 inline constexpr Color white = rgb(0xffffff);
 inline constexpr Color paper = rgb(0xfbf7ec);
 inline constexpr Color paperShade = rgb(0xe4dccb);
-inline constexpr Color grey1 = rgb(0xd9dbe2);  // light grey
+inline constexpr Color grey1 = rgb(0xd9dbe2); // light grey
 inline constexpr Color grey2 = rgb(0xaeb2bf);
 inline constexpr Color grey3 = rgb(0x7d8294);
 inline constexpr Color grey4 = rgb(0x545a6e);

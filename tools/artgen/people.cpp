@@ -23,7 +23,9 @@ struct Part {
     }
 };
 
-int R(double v) { return int(std::lround(v)); }
+int R(double v) {
+    return int(std::lround(v));
+}
 
 } // namespace
 
@@ -43,10 +45,14 @@ Image bust(int S, const BustLook& lk, bool mouthOpen, bool eyesClosed) {
     body.layer.ellipse(X(4), X(48), X(56), X(40), lk.clothes);
     for (int y = X(48); y < S; ++y)
         for (int x = X(34); x < S; ++x)
-            if (body.layer.opaqueAt(x, y) && (x + y) % 2 == 0 && x > X(44)) body.layer.set(x, y, lk.clothesShade);
+            if (body.layer.opaqueAt(x, y) && (x + y) % 2 == 0 && x > X(44))
+                body.layer.set(x, y, lk.clothesShade);
     if (lk.collar) {
         body.layer.polygon({{25 * s, 47 * s}, {39 * s, 47 * s}, {32 * s, 58 * s}}, pal::white);
-        if (lk.tie) body.layer.polygon({{30 * s, 51 * s}, {34 * s, 51 * s}, {35 * s, 63 * s}, {32 * s, 64 * s}, {29 * s, 63 * s}}, lk.accent);
+        if (lk.tie)
+            body.layer.polygon(
+                {{30 * s, 51 * s}, {34 * s, 51 * s}, {35 * s, 63 * s}, {32 * s, 64 * s}, {29 * s, 63 * s}},
+                lk.accent);
     }
     body.onto(img);
 
@@ -72,15 +78,26 @@ Image bust(int S, const BustLook& lk, bool mouthOpen, bool eyesClosed) {
             double bx = 16 + k * 6;
             H.polygon({{bx * s, 12 * s}, {(bx + 6) * s, 12 * s}, {(bx + 2) * s, 1 * s}}, lk.hairColor);
         }
-        H.polygon({{15 * s, 14 * s}, {49 * s, 14 * s}, {46 * s, 24 * s}, {40 * s, 18 * s}, {33 * s, 23 * s},
-                   {27 * s, 17 * s}, {20 * s, 23 * s}, {16 * s, 26 * s}},
+        H.polygon({{15 * s, 14 * s},
+                   {49 * s, 14 * s},
+                   {46 * s, 24 * s},
+                   {40 * s, 18 * s},
+                   {33 * s, 23 * s},
+                   {27 * s, 17 * s},
+                   {20 * s, 23 * s},
+                   {16 * s, 26 * s}},
                   lk.hairColor);
         H.rect(X(14), X(14), X(4), X(14), lk.hairColor);
         H.rect(X(46), X(14), X(4), X(14), lk.hairColor);
         break;
     case HairStyle::Neat:
         H.ellipse(X(14), X(6), X(36), X(22), lk.hairColor);
-        H.polygon({{14 * s, 16 * s}, {50 * s, 16 * s}, {50 * s, 26 * s}, {44 * s, 18 * s}, {22 * s, 21 * s}, {15 * s, 27 * s}},
+        H.polygon({{14 * s, 16 * s},
+                   {50 * s, 16 * s},
+                   {50 * s, 26 * s},
+                   {44 * s, 18 * s},
+                   {22 * s, 21 * s},
+                   {15 * s, 27 * s}},
                   lk.hairColor);
         break;
     case HairStyle::Cap:
@@ -98,27 +115,44 @@ Image bust(int S, const BustLook& lk, bool mouthOpen, bool eyesClosed) {
         H.rect(X(44), X(16), X(9), X(36), lk.hairColor);
         H.ellipse(X(11), X(44), X(9), X(10), lk.hairColor);
         H.ellipse(X(44), X(44), X(9), X(10), lk.hairColor);
-        H.polygon({{16 * s, 16 * s}, {48 * s, 16 * s}, {48 * s, 24 * s}, {38 * s, 19 * s}, {30 * s, 24 * s}, {24 * s, 19 * s},
+        H.polygon({{16 * s, 16 * s},
+                   {48 * s, 16 * s},
+                   {48 * s, 24 * s},
+                   {38 * s, 19 * s},
+                   {30 * s, 24 * s},
+                   {24 * s, 19 * s},
                    {16 * s, 26 * s}},
                   lk.hairColor);
         break;
     case HairStyle::Slick:
         H.ellipse(X(14), X(6), X(36), X(20), lk.hairColor);
-        H.polygon({{14 * s, 14 * s}, {50 * s, 14 * s}, {50 * s, 25 * s}, {36 * s, 16 * s}, {16 * s, 22 * s}, {15 * s, 26 * s}},
+        H.polygon({{14 * s, 14 * s},
+                   {50 * s, 14 * s},
+                   {50 * s, 25 * s},
+                   {36 * s, 16 * s},
+                   {16 * s, 22 * s},
+                   {15 * s, 26 * s}},
                   lk.hairColor);
         break;
     case HairStyle::Bun:
         H.ellipse(X(24), X(0), X(16), X(12), lk.hairColor);
         H.ellipse(X(14), X(6), X(36), X(22), lk.hairColor);
-        H.polygon({{14 * s, 15 * s}, {50 * s, 15 * s}, {50 * s, 28 * s}, {42 * s, 18 * s}, {22 * s, 18 * s}, {14 * s, 28 * s}},
+        H.polygon({{14 * s, 15 * s},
+                   {50 * s, 15 * s},
+                   {50 * s, 28 * s},
+                   {42 * s, 18 * s},
+                   {22 * s, 18 * s},
+                   {14 * s, 28 * s}},
                   lk.hairColor);
         break;
-    case HairStyle::Bald: break;
+    case HairStyle::Bald:
+        break;
     }
     // Highlights on the hair.
     for (int y = 0; y < S; ++y)
         for (int x = 0; x < S; ++x)
-            if (H.opaqueAt(x, y) && H.opaqueAt(x, y - X(3)) && !H.opaqueAt(x, y - X(3) - 1) && x > X(20) && x < X(30))
+            if (H.opaqueAt(x, y) && H.opaqueAt(x, y - X(3)) && !H.opaqueAt(x, y - X(3) - 1) && x > X(20) &&
+                x < X(30))
                 H.set(x, y, mix(lk.hairColor, pal::white, 70));
     hair.onto(img);
 
@@ -133,9 +167,10 @@ Image bust(int S, const BustLook& lk, bool mouthOpen, bool eyesClosed) {
             img.set(ex + X(1), eyeY + X(1), pal::white);
             img.set(ex + X(1) + 1, eyeY + X(1), pal::white);
         }
-        img.hline(ex - 1, ex + X(5), eyeY - X(3), lk.hair == HairStyle::Bald || lk.hair == HairStyle::Master
-                                                        ? pal::grey3
-                                                        : mix(lk.hairColor, pal::ink, 80));
+        img.hline(ex - 1, ex + X(5), eyeY - X(3),
+                  lk.hair == HairStyle::Bald || lk.hair == HairStyle::Master
+                      ? pal::grey3
+                      : mix(lk.hairColor, pal::ink, 80));
     }
     img.set(X(32), X(35), pal::skinShade);
     img.set(X(32), X(36), pal::skinShade);
@@ -196,20 +231,24 @@ BustLook assistantLook(int picture) {
     BustLook lk;
     switch (picture) {
     case 1: // a plain young man in green
-        lk = {HairStyle::Neat, rgb(0x30293c), pal::green, pal::greenShade, pal::white, rgb(0xd8eadf), rgb(0xc6ddd0)};
+        lk = {HairStyle::Neat, rgb(0x30293c), pal::green,   pal::greenShade,
+              pal::white,      rgb(0xd8eadf), rgb(0xc6ddd0)};
         lk.collar = true;
         break;
     case 2: // the joker in the cap
-        lk = {HairStyle::Cap, rgb(0x5a3a24), pal::yellow, pal::yellowShade, pal::blue, rgb(0xf3e7c4), rgb(0xe8d8ae)};
+        lk = {HairStyle::Cap, rgb(0x5a3a24), pal::yellow,  pal::yellowShade,
+              pal::blue,      rgb(0xf3e7c4), rgb(0xe8d8ae)};
         lk.glasses = true;
         break;
     case 3: // the old master with a headband
-        lk = {HairStyle::Master, pal::grey2, rgb(0x4b5a8c), rgb(0x374270), pal::white, rgb(0xdde0ea), rgb(0xcdd2e0)};
+        lk = {HairStyle::Master, pal::grey2,    rgb(0x4b5a8c), rgb(0x374270),
+              pal::white,        rgb(0xdde0ea), rgb(0xcdd2e0)};
         lk.mustache = true;
         lk.headband = true;
         break;
     default: // a young woman in pink
-        lk = {HairStyle::Long, rgb(0x9a4430), pal::pink, pal::pinkShade, pal::white, rgb(0xf6dde6), rgb(0xeecbd8)};
+        lk = {HairStyle::Long, rgb(0x9a4430), pal::pink,    pal::pinkShade,
+              pal::white,      rgb(0xf6dde6), rgb(0xeecbd8)};
         lk.collar = true;
         break;
     }
@@ -217,7 +256,8 @@ BustLook assistantLook(int picture) {
 }
 
 BustLook editorLook() {
-    BustLook lk{HairStyle::Slick, rgb(0x30293c), rgb(0x2c3350), rgb(0x1f2438), pal::red, rgb(0xdfe6ef), rgb(0xcfd8e4)};
+    BustLook lk{HairStyle::Slick, rgb(0x30293c), rgb(0x2c3350), rgb(0x1f2438),
+                pal::red,         rgb(0xdfe6ef), rgb(0xcfd8e4)};
     lk.collar = true;
     lk.tie = true;
     lk.glasses = true;
@@ -225,7 +265,8 @@ BustLook editorLook() {
 }
 
 BustLook presidentLook() {
-    BustLook lk{HairStyle::Master, pal::grey2, rgb(0x3a3040), rgb(0x261f2c), pal::gold, rgb(0xf2e6c8), rgb(0xe8d8b0)};
+    BustLook lk{HairStyle::Master, pal::grey2,    rgb(0x3a3040), rgb(0x261f2c),
+                pal::gold,         rgb(0xf2e6c8), rgb(0xe8d8b0)};
     lk.collar = true;
     lk.tie = true;
     lk.mustache = true;
@@ -234,7 +275,8 @@ BustLook presidentLook() {
 }
 
 BustLook guideLook() {
-    BustLook lk{HairStyle::Bun, rgb(0x3a2a30), pal::purple, pal::purpleShade, pal::gold, rgb(0xe6e0f2), rgb(0xd8d0ec)};
+    BustLook lk{HairStyle::Bun, rgb(0x3a2a30), pal::purple,  pal::purpleShade,
+                pal::gold,      rgb(0xe6e0f2), rgb(0xd8d0ec)};
     lk.collar = true;
     lk.glasses = true;
     return lk;
@@ -264,19 +306,21 @@ Image speechBubble() {
 
 std::vector<Picture> drawPeoplePictures() {
     std::vector<Picture> out;
-    for (int k = 1; k <= 4; ++k) out.push_back({"Human" + std::to_string(k) + ".bmp", bust(64, assistantLook(k), false)});
+    for (int k = 1; k <= 4; ++k)
+        out.push_back({"Human" + std::to_string(k) + ".bmp", bust(64, assistantLook(k), false)});
     out.push_back({"FaceEditor1.bmp", bust(61, editorLook(), false)});
     out.push_back({"FaceEditor2.bmp", bust(61, editorLook(), true)});
     out.push_back({"FacePresident1.bmp", bust(61, presidentLook(), false)});
     out.push_back({"FacePresident2.bmp", bust(61, presidentLook(), true)});
     out.push_back({"FaceGuide1.bmp", bust(61, guideLook(), false)});
     out.push_back({"FaceGuide2.bmp", bust(61, guideLook(), true)});
-    out.push_back({"TalkBubble.bmp", speechBubble()});
+    out.push_back({"Bubble.bmp", speechBubble()});
     return out;
 }
 
 BustLook playerLook() {
-    BustLook lk{HairStyle::Spiky, rgb(0x7a4528), pal::red, pal::redShade, pal::white, rgb(0xfbe9c8), rgb(0xf5dcae)};
+    BustLook lk{HairStyle::Spiky, rgb(0x7a4528), pal::red,     pal::redShade,
+                pal::white,       rgb(0xfbe9c8), rgb(0xf5dcae)};
     lk.collar = true;
     return lk;
 }

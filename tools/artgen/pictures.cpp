@@ -119,7 +119,10 @@ Image sideJobPicture() {
     for (int k = 0; k < 3; ++k) {
         g.rect(4, 14 + k * 9, 48, 2, pal::wood3);
         for (int j = 0; j < 6; ++j)
-            box(g, 6 + j * 8, 8 + k * 9, 5, 6, (j + k) % 3 == 0 ? pal::orange : (j + k) % 3 == 1 ? pal::green : pal::blue);
+            box(g, 6 + j * 8, 8 + k * 9, 5, 6,
+                (j + k) % 3 == 0   ? pal::orange
+                : (j + k) % 3 == 1 ? pal::green
+                                   : pal::blue);
     }
     figureAt(g, 20, 14, 0, 0, 96);
     box(g, 2, 38, 52, 18, pal::wood2);
@@ -136,7 +139,8 @@ Image trainingPicture() {
     Layer m(g);
     m.img.polygon({{-2.0, 56.0}, {20.0, 16.0}, {44.0, 56.0}}, rgb(0x8a7aa8));
     m.img.polygon({{20.0, 56.0}, {42.0, 24.0}, {60.0, 56.0}}, rgb(0x6e6090));
-    m.img.polygon({{14.0, 27.0}, {20.0, 16.0}, {26.0, 27.0}, {22.0, 25.0}, {20.0, 28.0}, {17.0, 25.0}}, pal::white);
+    m.img.polygon({{14.0, 27.0}, {20.0, 16.0}, {26.0, 27.0}, {22.0, 25.0}, {20.0, 28.0}, {17.0, 25.0}},
+                  pal::white);
     m.onto(g);
     // A waterfall between the peaks and the player standing under it, headband on.
     for (int y = 30; y < 56; ++y) g.hline(24, 31, y, (y % 4 < 2) ? pal::sky : pal::white);
@@ -237,7 +241,8 @@ Image postBackground() {
     for (int k = 0; k < 11; ++k) {
         int x = 20 + k * 22, h = 5 + (k * 7) % 5;
         box(g, x, 66 - h, 14, h + 1, k % 2 ? rgb(0xf0dcc0) : rgb(0xdfe6ef));
-        g.polygon({{x - 1.0, 66.0 - h}, {x + 7.0, 62.0 - h}, {x + 15.0, 66.0 - h}}, k % 3 ? pal::red : pal::blue);
+        g.polygon({{x - 1.0, 66.0 - h}, {x + 7.0, 62.0 - h}, {x + 15.0, 66.0 - h}},
+                  k % 3 ? pal::red : pal::blue);
         g.rect(x + 5, 67 - h, 3, 3, pal::sky);
     }
     box(g, 0, 28, 12, 52, rgb(0xf1e4c6));
@@ -275,10 +280,18 @@ Image milestone(int number) {
     Image g(120, 80);
     Color a, b;
     switch (number) {
-    case 10: a = rgb(0xfdf0c8), b = rgb(0xf8dc9a); break;
-    case 30: a = rgb(0xdff1e4), b = rgb(0xb8e0c4); break;
-    case 50: a = rgb(0xe0ecfa), b = rgb(0xb6d2f2); break;
-    default: a = rgb(0xfbe0ec), b = rgb(0xf2b8d0); break;
+    case 10:
+        a = rgb(0xfdf0c8), b = rgb(0xf8dc9a);
+        break;
+    case 30:
+        a = rgb(0xdff1e4), b = rgb(0xb8e0c4);
+        break;
+    case 50:
+        a = rgb(0xe0ecfa), b = rgb(0xb6d2f2);
+        break;
+    default:
+        a = rgb(0xfbe0ec), b = rgb(0xf2b8d0);
+        break;
     }
     gradient(g, 0, 80, a, b);
     // Rays behind the number.
@@ -296,8 +309,9 @@ Image milestone(int number) {
     std::string n = std::to_string(number);
     if (number == 100) {
         Layer crown(g);
-        crown.img.polygon({{36.0, 34.0}, {42.0, 10.0}, {51.0, 24.0}, {60.0, 4.0}, {69.0, 24.0}, {78.0, 10.0}, {84.0, 34.0}},
-                          pal::gold);
+        crown.img.polygon(
+            {{36.0, 34.0}, {42.0, 10.0}, {51.0, 24.0}, {60.0, 4.0}, {69.0, 24.0}, {78.0, 10.0}, {84.0, 34.0}},
+            pal::gold);
         crown.img.rect(36, 32, 49, 8, pal::goldShade);
         crown.onto(g);
         g.ellipse(56, 29, 8, 7, pal::red);
@@ -309,14 +323,18 @@ Image milestone(int number) {
     } else {
         Color c = number == 10 ? pal::red : number == 30 ? pal::pink : pal::gold;
         Layer ribbons(g);
-        ribbons.img.polygon({{52.0, 40.0}, {42.0, 72.0}, {50.0, 66.0}, {55.0, 76.0}, {62.0, 44.0}}, pal::blue);
-        ribbons.img.polygon({{68.0, 40.0}, {78.0, 72.0}, {70.0, 66.0}, {65.0, 76.0}, {58.0, 44.0}}, pal::blue);
+        ribbons.img.polygon({{52.0, 40.0}, {42.0, 72.0}, {50.0, 66.0}, {55.0, 76.0}, {62.0, 44.0}},
+                            pal::blue);
+        ribbons.img.polygon({{68.0, 40.0}, {78.0, 72.0}, {70.0, 66.0}, {65.0, 76.0}, {58.0, 44.0}},
+                            pal::blue);
         ribbons.onto(g);
         Layer rosette(g);
-        rosette.img.shape([](double x, double y) {
-            double dx = x - 60, dy = y - 28, r = std::sqrt(dx * dx + dy * dy);
-            return r < 25 + 2.5 * std::cos(12 * std::atan2(dy, dx));
-        }, mix(c, pal::white, 60));
+        rosette.img.shape(
+            [](double x, double y) {
+                double dx = x - 60, dy = y - 28, r = std::sqrt(dx * dx + dy * dy);
+                return r < 25 + 2.5 * std::cos(12 * std::atan2(dy, dx));
+            },
+            mix(c, pal::white, 60));
         rosette.img.ellipse(41, 9, 38, 38, c);
         rosette.onto(g);
         g.ellipseRing(44, 12, 32, 32, mix(c, pal::white, 140));
@@ -369,11 +387,13 @@ Image returnedBooks() {
     carton.onto(g);
     g.rect(24, 42, 12, 3, rgb(0xe6d2a8));
     Layer arrow(g);
-    arrow.img.shape([](double x, double y) {
-        double dx = x - 44, dy = y - 14;
-        double r = std::sqrt(dx * dx + dy * dy);
-        return r > 6 && r < 11 && !(dx < 0 && dy > -3);
-    }, pal::blue);
+    arrow.img.shape(
+        [](double x, double y) {
+            double dx = x - 44, dy = y - 14;
+            double r = std::sqrt(dx * dx + dy * dy);
+            return r > 6 && r < 11 && !(dx < 0 && dy > -3);
+        },
+        pal::blue);
     arrow.img.polygon({{28.0, 10.0}, {38.0, 16.0}, {30.0, 22.0}}, pal::blue);
     arrow.onto(g);
     return g;
@@ -420,7 +440,12 @@ Image mediaFilm() {
     board.img.rect(6, 34, 40, 26, pal::ink);
     board.img.polygon({{6.0, 26.0}, {44.0, 20.0}, {46.0, 26.0}, {8.0, 32.0}}, pal::ink);
     board.onto(g);
-    for (int k = 0; k < 5; ++k) g.polygon({{10.0 + k * 8, 31.0 - k * 1.3}, {14.0 + k * 8, 30.0 - k * 1.3}, {17.0 + k * 8, 24.5 - k * 1.3}, {13.0 + k * 8, 25.0 - k * 1.3}}, pal::white);
+    for (int k = 0; k < 5; ++k)
+        g.polygon({{10.0 + k * 8, 31.0 - k * 1.3},
+                   {14.0 + k * 8, 30.0 - k * 1.3},
+                   {17.0 + k * 8, 24.5 - k * 1.3},
+                   {13.0 + k * 8, 25.0 - k * 1.3}},
+                  pal::white);
     for (int k = 0; k < 5; ++k) g.rect(8 + k * 8, 35, 4, 3, pal::white);
     g.hline(10, 42, 44, pal::grey2);
     g.hline(10, 42, 50, pal::grey2);
@@ -463,9 +488,11 @@ Image merchandise(int kind) {
             double t = (k - 1) * 0.35;
             double cx = 32 + (k - 1) * 10, cy = 34;
             auto rot = [&](double x, double y) {
-                return std::pair<double, double>{cx + x * std::cos(t) - y * std::sin(t), cy + x * std::sin(t) + y * std::cos(t)};
+                return std::pair<double, double>{cx + x * std::cos(t) - y * std::sin(t),
+                                                 cy + x * std::sin(t) + y * std::cos(t)};
             };
-            card.img.polygon(std::vector<std::pair<double, double>>{rot(-11, -17), rot(11, -17), rot(11, 17), rot(-11, 17)},
+            card.img.polygon(std::vector<std::pair<double, double>>{rot(-11, -17), rot(11, -17), rot(11, 17),
+                                                                    rot(-11, 17)},
                              k == 1 ? pal::white : (k == 0 ? pal::sky : pal::pink));
             card.onto(g);
         }
@@ -510,10 +537,12 @@ void cup(Image& g, int x, int y, int w, int h) {
     c.img.ellipse(x + w - w / 12, y + h / 10, w / 3, h * 4 / 10, pal::gold);
     c.img.ellipse(x - w / 4 + 3, y + h / 10 + 3, w / 3 - 6, h * 4 / 10 - 6, kClear);
     c.img.ellipse(x + w - w / 12 + 3, y + h / 10 + 3, w / 3 - 6, h * 4 / 10 - 6, kClear);
-    c.img.shape([&](double px, double py) {
-        double dx = (px - (x + w / 2.0)) / (w / 2.0), dy = (py - y) / (h * 0.6);
-        return dy >= 0 && dy <= 1 && dx * dx + dy * dy <= 1;
-    }, pal::gold);
+    c.img.shape(
+        [&](double px, double py) {
+            double dx = (px - (x + w / 2.0)) / (w / 2.0), dy = (py - y) / (h * 0.6);
+            return dy >= 0 && dy <= 1 && dx * dx + dy * dy <= 1;
+        },
+        pal::gold);
     c.img.rect(x + w / 2 - w / 10, y + h * 6 / 10, w / 5 + 1, h / 5, pal::gold);
     c.img.rect(x + w / 6, y + h * 8 / 10, w * 2 / 3 + 1, h / 5, pal::wood3);
     c.onto(g);
@@ -592,9 +621,13 @@ Image accidentFire() {
     // Burnt corner and flames.
     g.polygon({{30.0, 54.0}, {46.0, 54.0}, {46.0, 36.0}, {40.0, 42.0}, {36.0, 40.0}}, rgb(0x3a2a22));
     Layer flame(g);
-    flame.img.polygon({{24.0, 56.0}, {28.0, 30.0}, {34.0, 40.0}, {38.0, 16.0}, {44.0, 34.0}, {50.0, 24.0}, {54.0, 56.0}}, pal::red);
+    flame.img.polygon(
+        {{24.0, 56.0}, {28.0, 30.0}, {34.0, 40.0}, {38.0, 16.0}, {44.0, 34.0}, {50.0, 24.0}, {54.0, 56.0}},
+        pal::red);
     flame.onto(g);
-    g.polygon({{30.0, 56.0}, {33.0, 40.0}, {37.0, 46.0}, {40.0, 28.0}, {44.0, 42.0}, {48.0, 36.0}, {50.0, 56.0}}, pal::orange);
+    g.polygon(
+        {{30.0, 56.0}, {33.0, 40.0}, {37.0, 46.0}, {40.0, 28.0}, {44.0, 42.0}, {48.0, 36.0}, {50.0, 56.0}},
+        pal::orange);
     g.polygon({{35.0, 56.0}, {38.0, 46.0}, {41.0, 40.0}, {44.0, 48.0}, {46.0, 56.0}}, pal::yellow);
     for (int k = 0; k < 4; ++k) g.ellipse(10 + k * 11, 2 + (k % 2) * 3, 8, 6, pal::grey2);
     return g;
@@ -610,8 +643,8 @@ Image equipmentPicture(int row) {
         double scale;
     };
     const Region r[5] = {
-        {286, 86, 32, 35, 1.4}, {373, 138, 18, 21, 2.2}, {206, 112, 52, 48, 1.0}, {228, 126, 28, 16, 2.0},
-        {198, 136, 24, 28, 1.7},
+        {286, 86, 32, 35, 1.4},  {373, 138, 18, 21, 2.2}, {206, 112, 52, 48, 1.0},
+        {228, 126, 28, 16, 2.0}, {198, 136, 24, 28, 1.7},
     };
     const Region& reg = r[row];
     Image big(int(reg.w * reg.scale) + 4, int(reg.h * reg.scale) + 4);
@@ -650,9 +683,10 @@ void awardBox(Image& g, int x, int y, Color rosette, int place) {
     mangaPage(g, x + 3, y + 3, 22, 30, true);
     g.ellipse(x + 28, y + 3, 11, 11, rosette);
     g.ellipseRing(x + 28, y + 3, 11, 11, pal::ink);
-    g.pattern(x + 31, y + 5, place == 1 ? std::initializer_list<std::string_view>{".#.", "##.", ".#.", ".#.", "###"}
-                                        : place == 2 ? std::initializer_list<std::string_view>{"##.", "..#", ".#.", "#..", "###"}
-                                                     : std::initializer_list<std::string_view>{"##.", "..#", ".#.", "..#", "##."},
+    g.pattern(x + 31, y + 5,
+              place == 1   ? std::initializer_list<std::string_view>{".#.", "##.", ".#.", ".#.", "###"}
+              : place == 2 ? std::initializer_list<std::string_view>{"##.", "..#", ".#.", "#..", "###"}
+                           : std::initializer_list<std::string_view>{"##.", "..#", ".#.", "..#", "##."},
               [](char) { return pal::ink; });
     printLines(g, x + 41, y + 6, 20, 3);
     printLines(g, x + 28, y + 18, 33, 6);
@@ -723,10 +757,12 @@ Image fanLetter() {
     front.img.polygon({{4.0, 44.0}, {34.0, 56.0}, {64.0, 44.0}, {64.0, 64.0}, {4.0, 64.0}}, pal::pink);
     front.onto(g);
     Layer heart(g);
-    heart.img.shape([](double x, double y) {
-        double dx = (x - 34) / 7, dy = (y - 54) / 7;
-        return std::pow(dx * dx + dy * dy - 1, 3) - dx * dx * dy * dy * dy * -1 < 0;
-    }, pal::red);
+    heart.img.shape(
+        [](double x, double y) {
+            double dx = (x - 34) / 7, dy = (y - 54) / 7;
+            return std::pow(dx * dx + dy * dy - 1, 3) - dx * dx * dy * dy * dy * -1 < 0;
+        },
+        pal::red);
     heart.onto(g);
     return g;
 }
@@ -771,11 +807,30 @@ Image messageIcon(bool question) {
     bubble.img.polygon({{8.0, 22.0}, {6.0, 31.0}, {16.0, 24.0}}, question ? pal::blue : pal::green);
     bubble.onto(g);
     if (question)
-        g.pattern(11, 6, {".#####.", "###.###", "....###", "...###.", "..###..", "..###..", ".......", "..###..", "..###.."},
+        g.pattern(11, 6,
+                  {".#####.", "###.###", "....###", "...###.", "..###..", "..###..", ".......", "..###..",
+                   "..###.."},
                   [](char) { return pal::white; });
     else
         g.pattern(13, 5, {".##..", ".##..", ".....", "###..", ".##..", ".##..", ".##..", ".##..", "####."},
                   [](char) { return pal::white; });
+    return g;
+}
+
+// The name window's picture: a pen writing on a fresh sheet.
+Image penIcon() {
+    Image g(32, 32, rgb(0xc0c0c0));
+    Layer sheet(g);
+    sheet.img.polygon({{3.0, 10.0}, {21.0, 5.0}, {28.0, 25.0}, {9.0, 30.0}}, pal::paper);
+    sheet.onto(g);
+    for (int k = 0; k < 4; ++k) g.line(8 + k, 14 + k * 4, 20 + k, 11 + k * 4, pal::grey2);
+    Layer pen(g);
+    pen.img.polygon({{14.0, 22.0}, {27.0, 3.0}, {31.0, 6.0}, {18.0, 25.0}}, pal::navy);
+    pen.img.polygon({{14.0, 22.0}, {18.0, 25.0}, {12.0, 28.0}}, pal::gold);
+    pen.onto(g);
+    g.line(25, 7, 28, 5, pal::blue);
+    g.set(13, 27, pal::ink);
+    sparkle(g, 5, 4, pal::yellow);
     return g;
 }
 
@@ -816,7 +871,8 @@ Image drawTitle() {
     t.draw(title, (W - tw) / 2, 34);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            if (t.opaqueAt(x, y)) t.set(x, y, mix(pal::goldLight, pal::gold, std::clamp((y - 34) * 4, 0, 256)));
+            if (t.opaqueAt(x, y))
+                t.set(x, y, mix(pal::goldLight, pal::gold, std::clamp((y - 34) * 4, 0, 256)));
     Image shadow = t;
     shadow.outlineOutside(pal::ink, true);
     shadow.outlineOutside(pal::ink, true);
@@ -843,7 +899,8 @@ Image drawWallpaper() {
             int u = x % 32, v = y % 32;
             int d = std::abs(u - 16) + std::abs(v - 16);
             if (d == 15) g.set(x, y, rgb(0xb6c8cb));
-            if ((u == 16 && (v == 13 || v == 19)) || (v == 16 && (u == 13 || u == 19))) g.set(x, y, rgb(0x98adb2));
+            if ((u == 16 && (v == 13 || v == 19)) || (v == 16 && (u == 13 || u == 19)))
+                g.set(x, y, rgb(0x98adb2));
             if (u == 16 && v == 16) g.set(x, y, rgb(0xc4d4d6));
             if (u == 0 && v == 0) g.set(x, y, rgb(0x98adb2));
         }
@@ -867,23 +924,25 @@ std::vector<Picture> drawWindowPictures() {
     out.push_back({"ReturnedBooks.bmp", returnedBooks()});
     out.push_back({"MediaAnime.bmp", mediaAnime()});
     out.push_back({"MediaFilm.bmp", mediaFilm()});
-    const char* merch[5] = {"MerchSnack.bmp", "MerchGame.bmp", "MerchCards.bmp", "MerchFigure.bmp", "MerchMascot.bmp"};
+    const char* merch[5] = {"MerchSnack.bmp", "MerchGame.bmp", "MerchCards.bmp", "MerchFigure.bmp",
+                            "MerchMascot.bmp"};
     for (int k = 0; k < 5; ++k) out.push_back({merch[k], merchandise(k)});
     out.push_back({"PrizeAward.bmp", prizePicture()});
     out.push_back({"Trophy.bmp", trophyPicture(true)});
     out.push_back({"TrophyEmpty.bmp", trophyPicture(false)});
     out.push_back({"AccidentInk.bmp", accidentInk()});
     out.push_back({"AccidentFire.bmp", accidentFire()});
-    const char* equip[5] = {"EquipCopier.bmp", "EquipFax.bmp", "EquipComputer.bmp", "EquipScanner.bmp", "EquipPrinter.bmp"};
+    const char* equip[5] = {"EquipCopier.bmp", "EquipFax.bmp", "EquipComputer.bmp", "EquipScanner.bmp",
+                            "EquipPrinter.bmp"};
     for (int k = 0; k < 5; ++k) out.push_back({equip[k], equipmentPicture(k)});
     out.push_back({"MagazineAwardPage.bmp", magazineAwardPage()});
     out.push_back({"MagazineFeaturePage.bmp", magazineFeaturePage()});
     out.push_back({"FanLetter.bmp", fanLetter()});
     out.push_back({"AboutIcon.bmp", aboutIcon()});
-    out.push_back({"AboutPen.bmp", aboutPen(), rgb(0xc0c0c0)});
+    out.push_back({"AboutMark.bmp", aboutPen(), rgb(0xc0c0c0)});
     out.push_back({"IconInfo.bmp", messageIcon(false), rgb(0xc0c0c0)});
     out.push_back({"IconQuestion.bmp", messageIcon(true), rgb(0xc0c0c0)});
-    out.push_back({"NewGame.bmp", bust(48, playerLook(), false)});
+    out.push_back({"IconPen.bmp", penIcon()});
     return out;
 }
 

@@ -34,7 +34,8 @@ Image contactSheet(const std::vector<ReviewItem>& items) {
         Tile t = tiles[i];
         // A checkerboard under the picture shows its clear pixels.
         for (int j = 0; j < big.height(); ++j)
-            for (int k = 0; k < big.width(); ++k) out.set(t.x + k, t.y + j, ((j / 8 + k / 8) % 2) ? rgb(0xcfcac0) : rgb(0xf4f1ea));
+            for (int k = 0; k < big.width(); ++k)
+                out.set(t.x + k, t.y + j, ((j / 8 + k / 8) % 2) ? rgb(0xcfcac0) : rgb(0xf4f1ea));
         out.draw(big, t.x, t.y);
         out.text(t.x, t.y + big.height() + 3, items[i].name, pal::ink);
     }

@@ -77,7 +77,9 @@ void wallPaintB(const Layer& L, double b, double a0, double a1, double z0, doubl
         }
 }
 
-double frac(double v) { return v - std::floor(v); }
+double frac(double v) {
+    return v - std::floor(v);
+}
 
 // A window in the wall a = a: frame, sky, a cloud, curtains.
 void windowA(const Layer& L, double a, double b0, double b1, double z0, double z1, Color curtain) {
@@ -85,7 +87,8 @@ void windowA(const Layer& L, double a, double b0, double b1, double z0, double z
         double mb = std::min(b - b0, b1 - b), mz = std::min(z - z0, z1 - z);
         if (mb < 0.5 || mz < 2.5) return pal::wood3;
         if (std::fabs(b - (b0 + b1) / 2) < 0.25) return pal::wood3;
-        if (mb < 1.1 && b < (b0 + b1) / 2) return z > z1 - 6 || mb > 0.8 ? curtain : mix(curtain, pal::ink, 40);
+        if (mb < 1.1 && b < (b0 + b1) / 2)
+            return z > z1 - 6 || mb > 0.8 ? curtain : mix(curtain, pal::ink, 40);
         if (mb < 1.1) return z > z1 - 6 || mb > 0.8 ? curtain : mix(curtain, pal::ink, 40);
         double cx = b0 + (b1 - b0) * 0.3, cz = z0 + (z1 - z0) * 0.62;
         double d1 = (b - cx) * (b - cx) * 9 + (z - cz) * (z - cz);
@@ -123,7 +126,8 @@ void frameA(const Layer& L, double a, double b0, double b1, double z0, double z1
 // A poster or board on the wall b = b, drawn by a rule of (u, v) in 0..1 from its bottom-left.
 void posterB(const Layer& L, double b, double a0, double a1, double z0, double z1,
              const std::function<Color(double, double)>& rule) {
-    wallPaintB(L, b, a0, a1, z0, z1, [&](double a, double z) { return rule((a - a0) / (a1 - a0), (z - z0) / (z1 - z0)); });
+    wallPaintB(L, b, a0, a1, z0, z1,
+               [&](double a, double z) { return rule((a - a0) / (a1 - a0), (z - z0) / (z1 - z0)); });
 }
 
 // A round wall clock on the wall a = a.
@@ -145,8 +149,10 @@ void backWalls(const Layer& L, const Dwelling& d, Color left, Color right, Color
     L.box({d.a0 - t, d.a1, d.b1, d.b1 + t, 0, kWallHeight, pal::wallTop, right, shade});
     L.box({d.a0 - t, d.a0, d.b0, d.b1 + t, 0, kWallHeight, pal::wallTop, shade, left});
     // The rim along the wall tops.
-    L.line(P(d.a0 - t, d.b0, kWallHeight), P(d.a0 - t, d.b1 + t, kWallHeight), mix(pal::wallTop, pal::ink, 60));
-    L.line(P(d.a0 - t, d.b1 + t, kWallHeight), P(d.a1, d.b1 + t, kWallHeight), mix(pal::wallTop, pal::ink, 60));
+    L.line(P(d.a0 - t, d.b0, kWallHeight), P(d.a0 - t, d.b1 + t, kWallHeight),
+           mix(pal::wallTop, pal::ink, 60));
+    L.line(P(d.a0 - t, d.b1 + t, kWallHeight), P(d.a1, d.b1 + t, kWallHeight),
+           mix(pal::wallTop, pal::ink, 60));
     L.wallA(d.a0, d.b0, d.b1, 0, 4, pal::wood3);
     L.wallB(d.b1, d.a0, d.a1, 0, 4, pal::wood4);
 }
@@ -154,7 +160,8 @@ void backWalls(const Layer& L, const Dwelling& d, Color left, Color right, Color
 // The cut-down front walls. The studio's has a gap at a = gap0..gap1 for the stairs.
 void frontWalls(const Layer& L, const Dwelling& d, double gap0, double gap1) {
     const double t = kWallThickness, h = kFrontWallHeight;
-    Color top = pal::wallTop, outer = mix(pal::wallFlat2, pal::ink, 60), end = mix(pal::wallFlat2, pal::ink, 110);
+    Color top = pal::wallTop, outer = mix(pal::wallFlat2, pal::ink, 60),
+          end = mix(pal::wallFlat2, pal::ink, 110);
     L.box({d.a1, d.a1 + t, d.b0 - t, d.b1 + t, 0, h, top, outer, end});
     if (gap1 > gap0) {
         L.box({d.a0 - t, gap0, d.b0 - t, d.b0, 0, h, top, outer, end});
@@ -200,7 +207,7 @@ Image flatRoom(Image* front, Image* shape) {
         int row = int(std::floor(u / 4));
         double vv = v + (row % 2 ? 4 : 0);
         double fu = frac(u / 4) * 4, fv = frac(vv / 8) * 8;
-        if (fu < 0.34 || fu > 3.66) return pal::tatamiEdge;   // the cloth edges along the mat
+        if (fu < 0.34 || fu > 3.66) return pal::tatamiEdge;    // the cloth edges along the mat
         if (fv < 0.18) return mix(pal::tatami2, pal::ink, 50); // the joint at the mat's end
         bool line = frac(u * 2) < 0.22;
         Color base = (row % 2) ? pal::tatami1 : mix(pal::tatami1, pal::tatami2, 70);
@@ -243,7 +250,8 @@ Image flatRoom(Image* front, Image* shape) {
     for (int k = 0; k < 7; ++k) {
         iso::Pt base = P(d.a1 + 0.4, d.b0 - 0.6, kFrontWallHeight + 5);
         int dx = (k * 5) % 7 - 3, dy = 2 + (k * 3) % 5;
-        frontLayer.line(int(base.x), int(base.y), int(base.x) + dx, int(base.y) - dy - 3, k % 2 ? pal::leaf : pal::leafShade);
+        frontLayer.line(int(base.x), int(base.y), int(base.x) + dx, int(base.y) - dy - 3,
+                        k % 2 ? pal::leaf : pal::leafShade);
     }
     img.draw(frontLayer, 0, 0);
     if (shape) {
@@ -283,7 +291,9 @@ Image studioRoom(Image* front, Image* shape) {
         if (frac(v) < 0.14) return pal::floor3;
         double u = (a - d.a0 + plank * 3.7) / 9.0;
         if (frac(u) < 0.035) return pal::floor3;
-        return plank % 3 == 0 ? pal::floor1 : plank % 3 == 1 ? mix(pal::floor1, pal::floor2, 120) : pal::floor2;
+        return plank % 3 == 0   ? pal::floor1
+               : plank % 3 == 1 ? mix(pal::floor1, pal::floor2, 120)
+                                : pal::floor2;
     });
     // A rug under the desks.
     floorPaint(L, 61.0, 74.0, -7.0, 5.7, 0, [&](double a, double b, int, int) {
@@ -314,6 +324,19 @@ Image studioRoom(Image* front, Image* shape) {
         if (v > 0.55 && v < 0.8) return pal::ink;
         return v > 0.35 ? pal::pink : pal::purple;
     });
+    // A tall plant in the right corner, beside the fax's place.
+    L.box({d.a1 - 1.5, d.a1 - 0.3, d.b1 - 1.3, d.b1 - 0.1, 0, 7, pal::orange, pal::orangeShade,
+           pal::orangeShade});
+    {
+        iso::Pt base = P(d.a1 - 0.9, d.b1 - 0.7, 7);
+        for (int k = 0; k < 11; ++k) {
+            int dx = (k * 7) % 11 - 5, dy = 8 + (k * 5) % 13;
+            img.line(int(base.x), int(base.y), int(base.x) + dx, int(base.y) - dy,
+                     k % 2 ? pal::leaf : pal::leafShade);
+            img.set(int(base.x) + dx, int(base.y) - dy - 1, pal::leaf);
+        }
+    }
+
     // Bookcases against the back-right wall.
     for (double a = 51.0; a < 57.0; a += 3.0) {
         L.box({a, a + 2.8, d.b1 - 1.6, d.b1, 0, 44, pal::wood2, pal::wood3, pal::wood3});
@@ -321,8 +344,8 @@ Image studioRoom(Image* front, Image* shape) {
             double shelf = frac((z - 2) / 10);
             if (shelf < 0.18) return pal::wood4;
             int book = int((aa - a) * 4 + std::floor((z - 2) / 10) * 3);
-            static const Color books[] = {pal::red, pal::blue, pal::yellow, pal::green, pal::paper, pal::purple,
-                                          pal::orange, pal::teal};
+            static const Color books[] = {pal::red,   pal::blue,   pal::yellow, pal::green,
+                                          pal::paper, pal::purple, pal::orange, pal::teal};
             if (frac((aa - a) * 4) < 0.15) return pal::ink;
             if (shelf > 0.85 && book % 3 == 0) return pal::wood4;
             return books[book % 8];
@@ -334,17 +357,6 @@ Image studioRoom(Image* front, Image* shape) {
     L.box({d.a0, d.a0 + 2.4, -10.6, -10.2, 0, 11, pal::teal, pal::tealShade, pal::tealShade});
     L.box({d.a0 + 3.4, d.a0 + 5.6, -9.0, -6.2, 0, 6, pal::wood1, pal::wood2, pal::wood3});
     L.box({d.a0 + 4.0, d.a0 + 4.8, -8.2, -7.4, 6, 8, pal::paper, pal::paperShade, pal::paperShade});
-    // A tall plant in the top corner.
-    L.box({d.a0 + 0.2, d.a0 + 1.6, d.b1 - 1.6, d.b1 - 0.2, 0, 7, pal::orange, pal::orangeShade, pal::orangeShade});
-    {
-        iso::Pt base = P(d.a0 + 0.9, d.b1 - 0.9, 7);
-        for (int k = 0; k < 11; ++k) {
-            int dx = (k * 7) % 11 - 5, dy = 8 + (k * 5) % 13;
-            img.line(int(base.x), int(base.y), int(base.x) + dx, int(base.y) - dy, k % 2 ? pal::leaf : pal::leafShade);
-            img.set(int(base.x) + dx, int(base.y) - dy - 1, pal::leaf);
-        }
-    }
-
     // Front walls, the door gap and the stairs going down beyond it.
     const double gap0 = 63.0, gap1 = 67.0;
     Image frontLayer(d.width, d.height);
@@ -357,17 +369,18 @@ Image studioRoom(Image* front, Image* shape) {
         auto dim = [&](Color c) { return mix(c, pal::night, fade); };
         // The tread and, on both sides, the stringers that carry it.
         F.box({gap0, gap1, bTop - 1, bTop, z - 4, z, dim(stairTop), dim(stairFront), dim(stairFront)});
-        F.box({gap0 - 0.5, gap0, bTop - 1, bTop, z - 4, z + 3, dim(pal::wood3), dim(pal::wood4), dim(pal::wood3)});
-        F.box({gap1, gap1 + 0.5, bTop - 1, bTop, z - 4, z + 3, dim(pal::wood2), dim(pal::wood4), dim(pal::wood3)});
+        F.box({gap0 - 0.5, gap0, bTop - 1, bTop, z - 4, z + 3, dim(pal::wood3), dim(pal::wood4),
+               dim(pal::wood3)});
+        F.box({gap1, gap1 + 0.5, bTop - 1, bTop, z - 4, z + 3, dim(pal::wood2), dim(pal::wood4),
+               dim(pal::wood3)});
     }
     frontWalls(F, d, gap0, gap1);
     // Door posts either side of the gap.
     F.box({gap0 - 0.6, gap0, d.b0 - t, d.b0, 0, 22, pal::wood1, pal::wood2, pal::wood3});
     F.box({gap1, gap1 + 0.6, d.b0 - t, d.b0, 0, 22, pal::wood1, pal::wood2, pal::wood3});
     // A mat inside the door.
-    floorPaint(L, gap0 + 0.4, gap1 - 0.4, d.b0 + 0.2, d.b0 + 2.4, 0, [](double, double, int x, int y) {
-        return (x / 2 + y) % 3 ? pal::redShade : pal::red;
-    });
+    floorPaint(L, gap0 + 0.4, gap1 - 0.4, d.b0 + 0.2, d.b0 + 2.4, 0,
+               [](double, double, int x, int y) { return (x / 2 + y) % 3 ? pal::redShade : pal::red; });
     img.draw(frontLayer, 0, 0);
     if (shape) {
         *shape = interior;
@@ -388,8 +401,12 @@ Image drawRoom(int house, Image* front, Image* shape) {
     return house == 0 ? flatRoom(front, shape) : studioRoom(front, shape);
 }
 
-Image drawFlatRoom() { return flatRoom(nullptr, nullptr); }
-Image drawStudioRoom() { return studioRoom(nullptr, nullptr); }
+Image drawFlatRoom() {
+    return flatRoom(nullptr, nullptr);
+}
+Image drawStudioRoom() {
+    return studioRoom(nullptr, nullptr);
+}
 
 // The third dwelling (a house level the game never reaches): the flat's shape, new and unfurnished.
 Image drawSpareRoom() {

@@ -66,7 +66,7 @@ Image composeRoomPreview(int house, const Image& room, const Image& mask, const 
         for (const sheet::Placement& p : sheet::kFlatFurniture) add(p.x, p.y, p.source, p.depthBase);
         sprites[5].sx += sheet::kDeskFxStep * 2; // the work effect mid-way
         figure(sheet::kFlatPlayerDesk, 0, sheet::kDeskColumnBack, 0);
-        figure({252, 120}, 0, 16, 64);   // the player walking, for comparison
+        figure({252, 120}, 0, 16, 64); // the player walking, for comparison
     } else {
         for (const sheet::Placement& p : sheet::kStudioFurniture) add(p.x, p.y, p.source, p.depthBase);
         figure(sheet::kStudioPlayerDeskSpot, 0, sheet::kDeskColumnFront, 32);
@@ -78,7 +78,8 @@ Image composeRoomPreview(int house, const Image& room, const Image& mask, const 
     }
     for (const sheet::EquipmentPlacement& e : sheet::kEquipmentSprites)
         if (e.house == house) add(e.sprite.x, e.sprite.y, e.sprite.source, e.sprite.depthBase);
-    std::stable_sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) { return a.depth < b.depth; });
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](const Sprite& a, const Sprite& b) { return a.depth < b.depth; });
 
     Image out = room;
     for (const Sprite& s : sprites)
@@ -87,7 +88,9 @@ Image composeRoomPreview(int house, const Image& room, const Image& mask, const 
                 int x = s.x + i, y = s.y + j;
                 if (!out.inside(x, y) || !mask.inside(s.sx + i, s.sy + j)) continue;
                 Color bg = out.at(x, y), m = mask.at(s.sx + i, s.sy + j), c = colour.at(s.sx + i, s.sy + j);
-                out.set(x, y, {uint8_t((bg.r & m.r) ^ c.r), uint8_t((bg.g & m.g) ^ c.g), uint8_t((bg.b & m.b) ^ c.b), 255});
+                out.set(x, y,
+                        {uint8_t((bg.r & m.r) ^ c.r), uint8_t((bg.g & m.g) ^ c.g),
+                         uint8_t((bg.b & m.b) ^ c.b), 255});
             }
     return out;
 }

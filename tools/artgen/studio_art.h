@@ -12,8 +12,8 @@ namespace art {
 namespace sheet = ink::sheet;
 
 struct Dwelling {
-    int width, height;       // the room picture
-    double a0, a1, b0, b1;   // the floor on the walking grid
+    int width, height;     // the room picture
+    double a0, a1, b0, b1; // the floor on the walking grid
 };
 
 // The flat's floor runs from its bookcase wall to the front; the studio's is larger.

@@ -102,7 +102,8 @@ const Glyph kGlyphs[21] = {
         pie.outlineInside(pal::ink);
         for (int j = 0; j < kH; ++j)
             for (int i = 0; i < kW; ++i)
-                if (pie.at(i, j) == pal::green && (i + j) % 4 == 0 && i > x + 10) pie.set(i, j, pal::greenShade);
+                if (pie.at(i, j) == pal::green && (i + j) % 4 == 0 && i > x + 10)
+                    pie.set(i, j, pal::greenShade);
         g.draw(pie, 0, 0);
         g.draw(slice, 0, 0);
     },
@@ -118,12 +119,22 @@ const Glyph kGlyphs[21] = {
     },
     // 15 outing: a sneaker.
     [](Image& g, int x, int y) {
-        g.polygon({{x + 3.0, y + 4.0}, {x + 9.0, y + 4.0}, {x + 10.0, y + 8.0}, {x + 17.0, y + 10.0},
-                   {x + 19.0, y + 13.0}, {x + 19.0, y + 15.0}, {x + 2.0, y + 15.0}},
+        g.polygon({{x + 3.0, y + 4.0},
+                   {x + 9.0, y + 4.0},
+                   {x + 10.0, y + 8.0},
+                   {x + 17.0, y + 10.0},
+                   {x + 19.0, y + 13.0},
+                   {x + 19.0, y + 15.0},
+                   {x + 2.0, y + 15.0}},
                   pal::red);
         Image shoe(kW + 8, kH + 8);
-        shoe.polygon({{x + 3.0, y + 4.0}, {x + 9.0, y + 4.0}, {x + 10.0, y + 8.0}, {x + 17.0, y + 10.0},
-                      {x + 19.0, y + 13.0}, {x + 19.0, y + 15.0}, {x + 2.0, y + 15.0}},
+        shoe.polygon({{x + 3.0, y + 4.0},
+                      {x + 9.0, y + 4.0},
+                      {x + 10.0, y + 8.0},
+                      {x + 17.0, y + 10.0},
+                      {x + 19.0, y + 13.0},
+                      {x + 19.0, y + 15.0},
+                      {x + 2.0, y + 15.0}},
                      pal::red);
         shoe.rect(x + 2, y + 13, 18, 3, pal::white);
         shoe.outlineInside(pal::ink);
@@ -165,7 +176,11 @@ const Glyph kGlyphs[21] = {
         Image m(kW + 8, kH + 8);
         m.polygon({{x + 0.0, y + 17.0}, {x + 9.0, y + 4.0}, {x + 19.0, y + 17.0}}, pal::green);
         m.polygon({{x + 9.0, y + 4.0}, {x + 19.0, y + 17.0}, {x + 12.0, y + 17.0}}, pal::greenShade);
-        m.polygon({{x + 6.0, y + 8.5}, {x + 9.0, y + 4.0}, {x + 12.0, y + 8.5}, {x + 10.5, y + 7.5}, {x + 9.0, y + 9.0},
+        m.polygon({{x + 6.0, y + 8.5},
+                   {x + 9.0, y + 4.0},
+                   {x + 12.0, y + 8.5},
+                   {x + 10.5, y + 7.5},
+                   {x + 9.0, y + 9.0},
                    {x + 7.5, y + 7.5}},
                   pal::white);
         m.outlineInside(pal::ink);
@@ -203,7 +218,8 @@ const Glyph kGlyphs[21] = {
         g.hline(x + 6, x + 12, y + 5, pal::grey2);
         g.hline(x + 6, x + 12, y + 7, pal::grey2);
         Image front(kW + 8, kH + 8);
-        front.polygon({{x + 1.0, y + 16.0}, {x + 4.0, y + 9.0}, {x + 21.0, y + 9.0}, {x + 18.0, y + 16.0}}, pal::yellow);
+        front.polygon({{x + 1.0, y + 16.0}, {x + 4.0, y + 9.0}, {x + 21.0, y + 9.0}, {x + 18.0, y + 16.0}},
+                      pal::yellow);
         front.outlineInside(pal::ink);
         g.draw(front, 0, 0);
     },
@@ -300,10 +316,12 @@ const Glyph kGlyphs[21] = {
         c.ellipse(x + 13, y + 2, 5, 7, pal::gold);
         c.ellipse(x + 2, y + 4, 3, 3, kClear);
         c.ellipse(x + 14, y + 4, 3, 3, kClear);
-        c.shape([&](double px, double py) {
-            double dx = px - (x + 9.5), dy = py - (y + 1);
-            return dy >= 0 && dy <= 9 && dx * dx / 36.0 + dy * dy / 81.0 <= 1.0;
-        }, pal::gold);
+        c.shape(
+            [&](double px, double py) {
+                double dx = px - (x + 9.5), dy = py - (y + 1);
+                return dy >= 0 && dy <= 9 && dx * dx / 36.0 + dy * dy / 81.0 <= 1.0;
+            },
+            pal::gold);
         c.rect(x + 8, y + 10, 3, 3, pal::gold);
         c.rect(x + 5, y + 13, 9, 3, pal::wood3);
         c.outlineInside(pal::ink);
@@ -328,7 +346,9 @@ Image button(const Glyph& glyph, bool pressed) {
                 y1 = std::max(y1, y);
             }
     int d = pressed ? 1 : 0;
-    if (x1 >= 0) img.draw(g.crop(x0, y0, x1 - x0 + 1, y1 - y0 + 1), (kW - (x1 - x0 + 1)) / 2 + d, (kH - (y1 - y0 + 1)) / 2 + d);
+    if (x1 >= 0)
+        img.draw(g.crop(x0, y0, x1 - x0 + 1, y1 - y0 + 1), (kW - (x1 - x0 + 1)) / 2 + d,
+                 (kH - (y1 - y0 + 1)) / 2 + d);
     // A raised bevel, sunk when pressed.
     Color tl = pressed ? kDark : kLight, br = pressed ? kLight : kDark, tl2 = pressed ? kShade : kFace,
           br2 = pressed ? kFace : kShade;

@@ -49,6 +49,8 @@ inline constexpr int kDeskFxStep = 20;
 inline constexpr Rect kPlayerDeskFx{0, 216, 20, 10};
 inline constexpr Rect kAssistantDeskFx{262, 209, 20, 10};
 
+inline constexpr int kDeskFxStripWidth = kDeskFxStep * kDeskFxFrames;
+
 constexpr Rect DeskFxFrame(Rect first, int frame) {
     return {first.x + kDeskFxStep * frame, first.y, first.width, first.height};
 }
@@ -100,9 +102,9 @@ inline constexpr Picture kPictures[] = {
     {"figure-assistant2", FigureBlock(2)},
     {"figure-assistant3", FigureBlock(3)},
     {"figure-assistant4", FigureBlock(4)},
-    {"player-desk-fx", {kPlayerDeskFx.x, kPlayerDeskFx.y, kDeskFxStep * kDeskFxFrames, kPlayerDeskFx.height}},
+    {"player-desk-fx", {kPlayerDeskFx.x, kPlayerDeskFx.y, kDeskFxStripWidth, kPlayerDeskFx.height}},
     {"assistant-desk-fx",
-     {kAssistantDeskFx.x, kAssistantDeskFx.y, kDeskFxStep * kDeskFxFrames, kAssistantDeskFx.height}},
+     {kAssistantDeskFx.x, kAssistantDeskFx.y, kDeskFxStripWidth, kAssistantDeskFx.height}},
     {"bed-empty", kBedEmpty},
     {"bed-asleep", kBedAsleep},
     {"flat-front", kFlatFront},
@@ -138,6 +140,7 @@ struct Placement {
 };
 
 // The furniture of each dwelling, in the order it is made.
+// clang-format off
 inline constexpr Placement kFlatFurniture[] = {
     {81, 102, kFlatFront, 100},
     {210, 86, kFlatDesk, 10},
@@ -167,6 +170,7 @@ inline constexpr Placement kStudioFurniture[] = {
     {114, 57, kStudioFront, 1200},
     {114, 57, kStudioFrontCorner, 12},
 };
+// clang-format on
 
 // The sprites of each piece of equipment (row 0 copier, 1 fax, 2 computer, 3 scanner, 4 printer)
 // in each dwelling (0 the flat, 1 the studio), in the order they are made.
@@ -176,6 +180,7 @@ struct EquipmentPlacement {
     Placement sprite;
 };
 
+// clang-format off
 inline constexpr EquipmentPlacement kEquipmentSprites[] = {
     {0, 0, {244, 143, kFlatCopier, -10}},       {0, 1, {286, 86, kStudioCopier, -10}},
     {1, 0, {194, 107, kFlatFax, 0}},            {1, 1, {373, 138, kStudioFax, 100}},
@@ -184,6 +189,7 @@ inline constexpr EquipmentPlacement kEquipmentSprites[] = {
     {3, 0, {268, 120, kFlatScanner, 10}},       {3, 1, {230, 118, kStudioScanner, 120}},
     {4, 0, {278, 130, kFlatPrinter, 10}},       {4, 1, {198, 136, kStudioPrinter, 10}},
 };
+// clang-format on
 
 // Figure positions the studio uses (sprite top-left in the scene), for the pictures' review.
 struct Spot {
