@@ -280,9 +280,11 @@ MdiBackdrop::MdiBackdrop(QWidget* parent, PictureCache& pictures) : QMdiArea(par
     setBackground(QColor(0x80, 0x80, 0x80));
 }
 
-void MdiBackdrop::setPicture(const std::string& picture) {
-    if (picture == picture_) return;
+void MdiBackdrop::setLook(Bgr back, const std::string& picture) {
+    if (back == back_ && picture == picture_) return;
+    back_ = back;
     picture_ = picture;
+    setBackground(toQColor(back));
     viewport()->update();
 }
 

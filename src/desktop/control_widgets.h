@@ -127,13 +127,14 @@ class FormSurface : public QWidget {
 class MdiBackdrop : public QMdiArea {
   public:
     MdiBackdrop(QWidget* parent, PictureCache& pictures);
-    void setPicture(const std::string& picture);
+    void setLook(Bgr back, const std::string& picture);
 
   protected:
     void paintEvent(QPaintEvent* e) override;
 
   private:
     PictureCache& pictures_;
+    Bgr back_ = 0x808080;
     std::string picture_;
 };
 

@@ -229,6 +229,7 @@ void FormView::present(Mode mode) {
         window_->hide();
         desk_.retire(window_);
         window_ = nullptr;
+        base_ = nullptr;
         menus_.clear();
         menuShape_.clear();
     }
@@ -338,34 +339,35 @@ void FormView::present(Mode mode) {
     }
 }
 
-void FormView::buildControls(QWidget* surface) {
+void FormView::buildControls(QWidget* base) {
+    base_ = base;
     auto& controls = form_->controls();
-    // Widgets first, each on the client area or its strip, then into their containers.
+    // New widgets first, each on the client area or its strip, then into their containers.
     std::vector<QWidget*> made(controls.size(), nullptr);
-    for (std::size_t i = 0; i < controls.size(); ++i) {
+    for (std::size_t i = 0; i < controls.size() && i < slots_.size(); ++i) {
         const Control& c = controls[i];
-        if (i >= slots_.size()) continue;
         Slot& s = *slots_[i];
-        if (c.kind == ControlKind::Timer) continue;
-        QWidget* w = makeWidget(c, surface);
+        if (c.kind == ControlKind::Timer || s.widget) continue;
+        QWidget* w = makeWidget(c, base);
         s.widget = w;
+        s.fresh = true;
         made[i] = w;
         if (mode_ == Mode::Main && c.dock != Dock::None && c.container.empty())
             static_cast<MainWindow*>(window_.data())->addStrip(w, c.dock == Dock::Top);
     }
-    for (std::size_t i = 0; i < controls.size(); ++i) {
+    for (std::size_t i = 0; i < made.size(); ++i) {
         if (!made[i] || slots_[i]->container < 0) continue;
-        QWidget* parent = made[static_cast<std::size_t>(slots_[i]->container)];
-        if (parent) made[i]->setParent(parent);
+        if (QWidget* parent = slots_[static_cast<std::size_t>(slots_[i]->container)]->widget)
+            made[i]->setParent(parent);
     }
     // Stacking: every widget raised in turn, painted controls first.
-    std::vector<std::size_t> order(controls.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < controls.size() && i < slots_.size(); ++i)
+        if (slots_[i]->widget) order.push_back(i);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return stackLayer(controls[a].kind) < stackLayer(controls[b].kind);
     });
-    for (std::size_t i : order)
-        if (made[i]) made[i]->raise();
+    for (std::size_t i : order) slots_[i]->widget->raise();
 }
 
 QWidget* FormView::makeWidget(const Control& c, QWidget* parent) {
@@ -501,7 +503,6 @@ void FormView::sync() {
 void FormView::syncControls() {
     auto& controls = form_->controls();
     if (slots_.size() < controls.size()) {
-        // Controls added while the window is loaded get their widgets when it is next built.
         for (std::size_t i = slots_.size(); i < controls.size(); ++i) {
             auto s = std::make_unique<Slot>();
             s->name = controls[i].name;
@@ -525,6 +526,8 @@ void FormView::syncControls() {
             }
             slots_.push_back(std::move(s));
         }
+        // Controls added while the window shows get their widgets now.
+        if (window_ && base_) buildControls(base_);
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {
         Slot& s = *slots_[i];
@@ -764,7 +767,7 @@ void FormView::syncFrame() {
         captionShown_ = true;
     }
     if (surface_) surface_->setLook(f.backColor, f.picture);
-    if (MainWindow* main = mainFrame()) main->area()->setPicture(f.picture);
+    if (MainWindow* main = mainFrame()) main->area()->setLook(f.backColor, f.picture);
     if (f.outerWidth != knownWidth_ || f.outerHeight != knownHeight_ || f.fixedWidth != knownFixedWidth_ ||
         f.minHeight != knownMinHeight_)
         applySize();
@@ -886,9 +889,8 @@ void FormView::frameMoved(QPoint at) {
 
 void FormView::frameResized(QSize client) {
     if (!form_ || fixedBorder(form_->border) || knownWidth_ < 0) return;
-    QSize outer = client + frameExtra();
+    const QSize outer = client + frameExtra();
     if (outer.width() == knownWidth_ && outer.height() == knownHeight_) return;
-    if (mode_ == Mode::Main) outer = window_->size() + frameExtra();
     form_->outerWidth = knownWidth_ = outer.width();
     form_->outerHeight = knownHeight_ = outer.height();
     event([](Form& f) {

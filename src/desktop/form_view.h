@@ -78,7 +78,7 @@ class FormView {
 
     QSize frameExtra() const;
     QSize clientSize() const;
-    void buildControls(QWidget* surface);
+    void buildControls(QWidget* base);
     QWidget* makeWidget(const Control& c, QWidget* parent);
     void hookEvents(QWidget* w, const Control& c);
     void syncControls();
@@ -98,6 +98,7 @@ class FormView {
 
     QPointer<QWidget> window_;
     QPointer<FormSurface> surface_;
+    QPointer<QWidget> base_;  // what holds the controls that have no container
     QPointer<QObject> owner_; // parent of the timers and the event filter
     ControlEvents* events_ = nullptr;
     std::vector<std::unique_ptr<Slot>> slots_;

@@ -81,6 +81,11 @@ void MainWindow::moveEvent(QMoveEvent* e) {
     if (hooks.moved) hooks.moved(pos());
 }
 
+void MainWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (hooks.resized) hooks.resized(size());
+}
+
 void MainWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange && hooks.stateChanged) hooks.stateChanged();

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include "core/game.h"
 #include "core/main_window.h"
@@ -54,6 +57,11 @@ void applyLook(QApplication& app) {
 }
 
 int runGame(QApplication& app) {
+    // Qt's own dialogs (the file dialogs) in Chinese, when the translations are installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTexts);
     QtDesktop desktop;
     Game game(&desktop);
     desktop.attach(game);
