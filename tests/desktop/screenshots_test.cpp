@@ -1,5 +1,6 @@
 // Pictures of the shell's windows for looking at by eye; run by hand with
 // --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'. They go to /tmp/inkmoor_*.png.
+#include <QApplication>
 #include <QPixmap>
 #include <QWidget>
 
@@ -8,6 +9,7 @@
 #include "core/game.h"
 #include "core/main_window.h"
 #include "core/shell.h"
+#include "help_window.h"
 #include "qt_desktop.h"
 #include "state/game_state.h"
 #include "ui/windows.h"
@@ -66,6 +68,10 @@ TEST(DesktopScreenshots, DISABLED_ShellWindows) {
     if (Form* status = game.windows().find(FormId::Status)) status->tick("Timer1");
     desktop.syncAll();
     save(desktop.windowOf(FormId::MainFrame), "main_game");
+
+    desktop.showHelp();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<HelpWindow*>(w)) save(w, "help");
 }
 
 } // namespace
