@@ -285,12 +285,13 @@ void ChangeToolStyle(Game& game) {
 std::string DateCaption(const GameState& s) {
     static const char* const weekdays[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
     std::string c = s.GameTitle;
-    if (s.TutorialStep == 1) c += "教学模式";
-    c += " " + std::to_string(s.ClockYear) + "年" + std::to_string(s.ClockMonth) + "月" +
-         std::to_string(s.ClockDay) + "日";
-    if (s.ClockWeekday >= 0 && s.ClockWeekday <= 6) c += weekdays[s.ClockWeekday];
-    c += s.ClockHour >= 12 ? "下午 " + std::to_string(s.ClockHour - 12) : "上午 " + std::to_string(s.ClockHour);
-    c += "时" + std::to_string(s.ClockMinute) + "分";
+    if (s.TutorialStep == 1) c.append("教学模式");
+    c.append(" ").append(std::to_string(s.ClockYear)).append("年");
+    c.append(std::to_string(s.ClockMonth)).append("月").append(std::to_string(s.ClockDay)).append("日");
+    if (s.ClockWeekday >= 0 && s.ClockWeekday <= 6) c.append(weekdays[s.ClockWeekday]);
+    const bool afternoon = s.ClockHour >= 12;
+    c.append(afternoon ? "下午 " : "上午 ").append(std::to_string(afternoon ? s.ClockHour - 12 : s.ClockHour));
+    c.append("时").append(std::to_string(s.ClockMinute)).append("分");
     return c;
 }
 
