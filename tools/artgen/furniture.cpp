@@ -439,12 +439,24 @@ void monitor(const Layer& L, double a0, double a1, double b0, double b1, double 
 }
 
 // A flat-bed scanner lying on a desk.
-void scanner(const Layer& L, double a0, double a1, double b0, double b1, double z) {
+void scanner(const Layer& L, double a0, double a1, double b0, double b1, double z, bool lidOpen = false) {
     L.box({a0, a1, b0, b1, z, z + 2, pal::grey1, pal::grey2, pal::grey3});
-    L.box({a0 + 0.1, a1 - 0.1, b0 + 0.1, b1 - 0.1, z + 2, z + 3, kBeige1, kBeige2, kBeige3});
-    topPaint(L, a0 + 0.1, a1 - 0.1, b0 + 0.1, b1 - 0.1, z + 3,
-             [](double u, double) { return u > 0.8 ? pal::grey3 : kClear; });
     sidePaintB(L, b0, a0, a1, z, z + 2, [](double u, double) { return u > 0.8 ? pal::green : kClear; });
+    if (!lidOpen) {
+        L.box({a0 + 0.1, a1 - 0.1, b0 + 0.1, b1 - 0.1, z + 2, z + 3, kBeige1, kBeige2, kBeige3});
+        topPaint(L, a0 + 0.1, a1 - 0.1, b0 + 0.1, b1 - 0.1, z + 3,
+                 [](double u, double) { return u > 0.8 ? pal::grey3 : kClear; });
+        return;
+    }
+    // The glass with a page on it, and the lid raised at the back.
+    topPaint(L, a0 + 0.15, a1 - 0.15, b0 + 0.15, b1 - 0.15, z + 2, [](double u, double v) {
+        return u > 0.2 && u < 0.75 && v > 0.2 && v < 0.8 ? pal::paper : pal::skyShade;
+    });
+    const double h = (b1 - b0) * 7;
+    L.quad(P(a0, b1, z + 2), P(a1, b1, z + 2), P(a1, b1 - 0.2, z + 2 + h), P(a0, b1 - 0.2, z + 2 + h),
+           kBeige2);
+    L.quad(P(a0 + 0.1, b1 - 0.02, z + 3), P(a1 - 0.1, b1 - 0.02, z + 3), P(a1 - 0.1, b1 - 0.2, z + 1 + h),
+           P(a0 + 0.1, b1 - 0.2, z + 1 + h), pal::white);
 }
 
 // A printer on a little stand, 1.8 x 2 cells at (a0, b0).
@@ -455,9 +467,14 @@ void printer(const Layer& L, double a0, double b0) {
     L.box(greyBox(a1 - 0.3, a1 - 0.1, b1 - 0.3, b1 - 0.1, 0, 7));
     L.box({a0, a1, b0, b1, 7, 8, pal::grey2, pal::grey3, pal::grey4});
     L.box(beigeBox(a0 + 0.1, a1 - 0.1, b0 + 0.1, b1 - 0.1, 8, 13));
-    // The paper coming out at the front and the feeder at the back.
-    L.box({a0 + 0.4, a1 - 0.4, b0 - 0.1, b0 + 0.5, 10, 11, pal::paper, pal::paperShade, pal::paperShade});
-    L.box({a0 + 0.3, a1 - 0.3, b1 - 0.5, b1 - 0.2, 13, 16, pal::paper, pal::paperShade, pal::paperShade});
+    // The output slot and a printed page at the front, blank paper in the feeder at the back.
+    sidePaintB(L, b0 + 0.1, a0 + 0.1, a1 - 0.1, 8, 13, [](double u, double v) {
+        return u > 0.15 && u < 0.85 && v > 0.3 && v < 0.45 ? pal::grey4 : kClear;
+    });
+    L.box({a0 + 0.4, a1 - 0.4, b0 - 0.3, b0 + 0.5, 10, 10.8, pal::paper, pal::paperShade, pal::paperShade});
+    topPaint(L, a0 + 0.5, a1 - 0.5, b0 - 0.2, b0 + 0.4, 10.8,
+             [](double u, double) { return std::fmod(u * 4, 1.0) < 0.35 ? pal::grey3 : kClear; });
+    L.box({a0 + 0.3, a1 - 0.3, b1 - 0.5, b1 - 0.2, 13, 17, pal::paper, pal::paperShade, pal::paperShade});
     sidePaintA(L, a1 - 0.1, b0 + 0.1, b1 - 0.1, 8, 13,
                [](double u, double v) { return u < 0.25 && v > 0.5 && v < 0.7 ? pal::green : kClear; });
 }
@@ -518,7 +535,7 @@ void drawEquipment(const iso::Layer& L, int row) {
         monitor(L, 56.5, 58.5, -1.0, 0.5, kDeskTop, 28);
         break;
     case 3:
-        scanner(L, 57.2, 58.8, 0.0, 1.6, 0);
+        scanner(L, 57.2, 58.8, 0.0, 1.6, 0, true);
         break;
     default:
         printer(L, 57.0, -5.2);

@@ -142,10 +142,10 @@ Image trainingPicture() {
     m.img.polygon({{14.0, 27.0}, {20.0, 16.0}, {26.0, 27.0}, {22.0, 25.0}, {20.0, 28.0}, {17.0, 25.0}},
                   pal::white);
     m.onto(g);
-    // A waterfall between the peaks and the player standing under it, headband on.
-    for (int y = 30; y < 56; ++y) g.hline(24, 31, y, (y % 4 < 2) ? pal::sky : pal::white);
-    figureAt(g, 20, 23, 0, 0, 96);
-    g.hline(22, 34, 55, pal::skyShade);
+    // A path up the mountain and the player setting out on it, with a walking stick.
+    g.polygon({{14.0, 56.0}, {26.0, 40.0}, {30.0, 40.0}, {26.0, 56.0}}, rgb(0xb8a8c8));
+    figureAt(g, 20, 23, 0, 16, 96);
+    g.line(19, 36, 16, 54, pal::wood3);
     return g;
 }
 
@@ -644,7 +644,7 @@ Image equipmentPicture(int row) {
     };
     const Region r[5] = {
         {286, 86, 32, 35, 1.4},  {373, 138, 18, 21, 2.2}, {206, 112, 52, 48, 1.0},
-        {228, 126, 28, 16, 2.0}, {198, 136, 24, 28, 1.7},
+        {228, 114, 26, 36, 1.9}, {198, 136, 24, 28, 1.7},
     };
     const Region& reg = r[row];
     Image big(int(reg.w * reg.scale) + 4, int(reg.h * reg.scale) + 4);
