@@ -879,10 +879,14 @@ Image drawTitle() {
     g.draw(shadow, 4, 5);
     t.outlineOutside(pal::ink, true);
     g.draw(t, 0, 0);
-    for (int k = 0; k < 200; ++k) {
-        int x = (W - 300) / 2 + k + 50, y = 112 + int(3 * std::sin(k / 14.0));
-        g.rect(x, y, 2, 3 - (k > 170 ? 1 : 0), pal::ink);
+    // A light brush stroke under the title, swelling and tapering, with a drop at its end.
+    const int strokeX = (W - tw) / 2 + 8, strokeLen = tw - 40;
+    for (int k = 0; k < strokeLen; ++k) {
+        double t = double(k) / strokeLen;
+        int thick = 1 + int(4 * std::sin(3.14159 * std::min(1.0, t * 1.3)));
+        g.rect(strokeX + k, 114 - thick / 2, 1, std::max(1, thick), pal::goldLight);
     }
+    g.ellipse(strokeX + strokeLen + 8, 111, 6, 6, pal::goldLight);
     sparkle(g, (W + tw) / 2 + 14, 40, pal::yellow, 4);
     sparkle(g, (W - tw) / 2 - 16, 94, pal::yellow, 3);
     // The four assistants waiting at the left, the player's portrait at the right.
