@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -876,7 +877,18 @@ void FormView::release() {
         window_ = nullptr;
         return;
     }
+    QMdiArea* area = mode_ == Mode::Child ? static_cast<ChildFrame*>(window_.data())->mdiArea() : nullptr;
+    const bool wasCurrent = area && area->currentSubWindow() == window_;
     window_->hide();
+    if (wasCurrent) {
+        // The child behind the one that went becomes the active child.
+        const auto order = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = order.rbegin(); it != order.rend(); ++it)
+            if (*it != window_ && (*it)->isVisible()) {
+                area->setActiveSubWindow(*it);
+                break;
+            }
+    }
     desk_.retire(window_);
     window_ = nullptr;
 }

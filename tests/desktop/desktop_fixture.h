@@ -26,6 +26,7 @@ class ScriptForm : public Form {
 
     std::function<void(ScriptForm&, Control&)> onClick, onChange, onDblClick, onTimer;
     std::function<bool()> onQueryUnload;
+    std::function<void(ScriptForm&)> onResize;
 
     void Click(Control& c) override {
         if (onClick) onClick(*this, c);
@@ -40,6 +41,9 @@ class ScriptForm : public Form {
         if (onTimer) onTimer(*this, c);
     }
     bool QueryUnload() override { return onQueryUnload ? onQueryUnload() : true; }
+    void Resize() override {
+        if (onResize) onResize(*this);
+    }
 };
 
 // Runs `step` once the next modal loop has started; unloads the window after a while if the step

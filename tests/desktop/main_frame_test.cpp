@@ -2,6 +2,8 @@
 // strips around the area of child windows, the main timer, and the close box that asks first.
 #include <QLayout>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -96,6 +98,65 @@ TEST_F(MainFrameTest, CloseBoxAsksBeforeTheProgramEnds) {
     EXPECT_TRUE(asked);
     EXPECT_TRUE(game.windows().isLoaded(FormId::MainFrame));
     EXPECT_FALSE(desktop.quitting());
+}
+
+TEST_F(MainFrameTest, ChildWindowsAreActivatedMinimisedAndRestored) {
+    game.windows().showModeless(FormId::Scene);
+    game.windows().showModeless(FormId::Status);
+    Form& scene = *game.windows().find(FormId::Scene);
+    Form& status = *game.windows().find(FormId::Status);
+    EXPECT_EQ(desktop.activeChild(), &status); // the last shown comes to the front
+
+    desktop.activate(scene);
+    EXPECT_EQ(desktop.activeChild(), &scene);
+
+    const Desktop::ChildState states[] = {Desktop::ChildState::Minimised, Desktop::ChildState::Maximised,
+                                          Desktop::ChildState::Normal};
+    for (auto state : states) {
+        desktop.setChildState(scene, state);
+        EXPECT_EQ(desktop.childState(scene), state);
+        EXPECT_EQ(scene.minimised, state == Desktop::ChildState::Minimised);
+    }
+
+    // When the active child goes, the one behind it becomes active.
+    game.windows().unload(FormId::Scene);
+    EXPECT_EQ(desktop.activeChild(), &status);
+}
+
+TEST_F(MainFrameTest, ListWindowCanOnlyBeMadeTaller) {
+    int resized = 0;
+    showScript([&](ScriptForm& f) {
+        f.caption = "列表";
+        f.kind = WindowKind::MdiChild;
+        f.border = BorderStyle::Sizable;
+        f.closePolicy = ClosePolicy::Kept;
+        f.placement = Placement::Explicit;
+        f.outerWidth = f.fixedWidth = 428;
+        f.outerHeight = 200;
+        f.minHeight = 86;
+        f.add(ControlKind::ListBox, "List1").atPx(0, 0, 420, 173);
+        f.onResize = [&](ScriptForm& w) {
+            ++resized;
+            w.ctl("List1").height = w.outerHeight - 27;
+        };
+    });
+    auto* sub = qobject_cast<QMdiSubWindow*>(desktop.windowOf(ScriptForm::kId));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->mdiArea(), frame->findChild<QMdiArea*>());
+    EXPECT_EQ(sub->widget()->size(), QSize(420, 173));
+    EXPECT_EQ(sub->minimumWidth(), sub->maximumWidth());
+
+    // The player drags the frame wider and taller: only the height follows, and the window hears of it.
+    sub->resize(sub->width() + 50, sub->height() + 100);
+    Form& form = *game.windows().find(ScriptForm::kId);
+    EXPECT_EQ(form.outerWidth, 428);
+    EXPECT_EQ(form.outerHeight, 300);
+    EXPECT_EQ(resized, 1);
+    EXPECT_EQ(desktop.controlWidget(ScriptForm::kId, "List1")->height(), 273);
+
+    // It cannot be made lower than its least height.
+    sub->resize(sub->width(), 10);
+    EXPECT_EQ(form.outerHeight, 86);
 }
 
 } // namespace
