@@ -230,6 +230,7 @@ void FormView::present(Mode mode) {
         window_->hide();
         desk_.retire(window_);
         window_ = nullptr;
+        surface_ = nullptr;
         base_ = nullptr;
         menus_.clear();
         menuShape_.clear();
@@ -269,7 +270,11 @@ void FormView::present(Mode mode) {
     switch (mode) {
     case Mode::Modal:
     case Mode::Tool: {
-        auto* dlg = new FormDialog(desk_.dialogOwner());
+        // A modal dialog stands over the topmost dialog; a tool window belongs to the main frame, so
+        // that it outlives the dialog that may have opened it.
+        QWidget* owner = mode == Mode::Modal ? desk_.dialogOwner() : nullptr;
+        if (!owner) owner = desk_.mainFrame();
+        auto* dlg = new FormDialog(owner);
         dlg->setWindowFlags((mode == Mode::Tool ? Qt::Tool : Qt::Dialog) | hints);
         dlg->setModal(mode == Mode::Modal);
         // Esc presses the cancel button; else it asks to close like the close box.

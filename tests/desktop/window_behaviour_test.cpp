@@ -109,6 +109,32 @@ TEST_F(DesktopTest, CloseBoxAsksTheWindowOnlyWhenItKeepsItsCloseCommand) {
     }
 }
 
+TEST_F(DesktopTest, WindowOpenedFromAModalDialogOutlivesIt) {
+    game.windows().registerForm(ScriptForm::kId, [](Game& g) {
+        auto f = std::make_unique<ScriptForm>(g, [](ScriptForm& w) {
+            w.caption = "对话";
+            w.setSize(3000, 1500);
+            w.add(ControlKind::Button, "Command1").at(120, 120, 975, 375).text("确定");
+        });
+        f->onClick = [](ScriptForm& w, Control&) {
+            w.game().windows().load(FormId::MessageBox).ctl("Label1").caption = "留下";
+            w.game().windows().showModeless(FormId::MessageBox);
+            w.unloadMe();
+        };
+        return f;
+    });
+    WhenModal press(desktop, game, ScriptForm::kId, [&] {
+        qobject_cast<QPushButton*>(desktop.controlWidget(ScriptForm::kId, "Command1"))->click();
+    });
+    game.windows().showModal(ScriptForm::kId);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(game.windows().isLoaded(ScriptForm::kId));
+    QWidget* left = desktop.windowOf(FormId::MessageBox);
+    ASSERT_NE(left, nullptr);
+    EXPECT_TRUE(left->isVisible());
+    EXPECT_EQ(widget<LabelWidget>(FormId::MessageBox, "Label1")->text().toStdString(), "留下");
+}
+
 TEST_F(DesktopTest, WidgetsFollowTheFormAfterEveryEvent) {
     ScriptForm& form = showScript([](ScriptForm& f) {
         f.caption = "面板";
