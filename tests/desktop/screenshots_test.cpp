@@ -23,6 +23,44 @@ void save(QWidget* w, const char* name) {
     EXPECT_TRUE(w->grab().save(path)) << path.toStdString();
 }
 
+// Every kind of control on one window.
+class Gallery : public Form {
+  public:
+    explicit Gallery(Game& game) : Form(game, FormId::Unused22) {
+        caption = "控件一览";
+        setSize(6600, 4200);
+        add(ControlKind::Frame, "Frame1").at(120, 60, 3000, 1500).text("设定");
+        add(ControlKind::OptionButton, "Option1", 0).in("Frame1").at(120, 300, 1200, 255).text("高速").value =
+            1;
+        add(ControlKind::OptionButton, "Option1", 1).in("Frame1").at(120, 600, 1200, 255).text("正常");
+        add(ControlKind::CheckBox, "Check1").in("Frame1").at(1500, 300, 1350, 255).text("音效");
+        add(ControlKind::ComboBox, "Combo1").in("Frame1").at(120, 960, 2700, 300).dropDownList = true;
+        ctl("Combo1").items = {"少年漫画", "少女漫画", "青年漫画"};
+        ctl("Combo1").listIndex = 1;
+        add(ControlKind::ListBox, "List1").at(3240, 120, 3120, 1440).items = {"第一话", "第二话", "第三话"};
+        ctl("List1").listIndex = 0;
+        add(ControlKind::TextBox, "Text1").at(120, 1680, 3000, 285).text("漫画的标题");
+        add(ControlKind::HScrollBar, "HScroll1").at(120, 2100, 3000, 255).range(0, 100, 1, 10).value = 40;
+        add(ControlKind::VScrollBar, "VScroll1").at(6000, 1680, 255, 1500).range(0, 10);
+        add(ControlKind::Shape, "Shape1").at(3240, 1680, 2600, 300).back(colors::HeaderBlue).filled = true;
+        add(ControlKind::Label, "Label1")
+            .at(3240, 1710, 2600, 255)
+            .text("== 标题 ==")
+            .clear()
+            .fore(colors::White)
+            .aligned(Align::Center)
+            .sized(9, true);
+        add(ControlKind::Label, "Label2")
+            .at(3240, 2100, 2600, 255)
+            .text("带边框的标签")
+            .framed()
+            .back(colors::White);
+        add(ControlKind::Label, "Label3").at(120, 2520, 3000, 255).text("无效的标签").disabled();
+        add(ControlKind::Button, "Command1").at(3240, 3000, 1200, 375).text("确定").defaultButton();
+        add(ControlKind::Button, "Command2").at(4560, 3000, 1200, 375).text("取消").disabled();
+    }
+};
+
 TEST(DesktopScreenshots, DISABLED_ShellWindows) {
     QtDesktop desktop;
     Game game(&desktop);
@@ -68,6 +106,10 @@ TEST(DesktopScreenshots, DISABLED_ShellWindows) {
     if (Form* status = game.windows().find(FormId::Status)) status->tick("Timer1");
     desktop.syncAll();
     save(desktop.windowOf(FormId::MainFrame), "main_game");
+
+    game.windows().registerForm(FormId::Unused22, [](Game& g) { return std::make_unique<Gallery>(g); });
+    game.windows().showModeless(FormId::Unused22);
+    save(desktop.windowOf(FormId::Unused22), "gallery");
 
     desktop.showHelp();
     for (QWidget* w : QApplication::topLevelWidgets())
