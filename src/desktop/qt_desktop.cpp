@@ -168,11 +168,12 @@ void QtDesktop::ensureMainFrame() {
     if (!game_ || mainFrame()) return;
     Form* main = game_->windows().find(FormId::MainFrame);
     if (!main || main->kind != WindowKind::Main) return;
-    FormView& v = viewFor(*main);
-    v.present(FormView::Mode::Main);
+    viewFor(*main).present(FormView::Mode::Main);
     syncAll();
-    v.place();
-    v.showFrame();
+    if (FormView* v = viewOf(formNumber(FormId::MainFrame)); v && v->mainFrame()) {
+        v->place();
+        v->showFrame();
+    }
 }
 
 void QtDesktop::showModal(Form& form) {
@@ -183,13 +184,14 @@ void QtDesktop::showModal(Form& form) {
         return;
     }
     ensureMainFrame();
-    FormView& view = viewFor(form);
     const int number = form.number();
-    const int serial = view.serial();
-    view.present(FormView::Mode::Modal);
+    const int serial = viewFor(form).serial();
+    viewFor(form).present(FormView::Mode::Modal);
     syncAll();
-    view.place();
-    QPointer<QDialog> dlg = view.dialog();
+    FormView* view = viewOf(number);
+    if (!view || view->serial() != serial) return;
+    view->place();
+    QPointer<QDialog> dlg = view->dialog();
     if (!dlg) return;
     modalStack_.push_back(dlg);
     // The loop ends when the window is unloaded; anything else that ends it starts it again.
@@ -213,22 +215,26 @@ void QtDesktop::showModeless(Form& form) {
     if (quitting_) return;
     if (!game_) game_ = &form.game();
     if (form.kind != WindowKind::Main) ensureMainFrame();
-    FormView& view = viewFor(form);
-    const bool first = !view.window();
+    const int number = form.number();
+    FormView& fresh = viewFor(form);
+    const int serial = fresh.serial();
+    const bool first = !fresh.window();
     switch (form.kind) {
     case WindowKind::Main:
-        view.present(FormView::Mode::Main);
+        fresh.present(FormView::Mode::Main);
         break;
     case WindowKind::MdiChild:
-        view.present(mainFrame() ? FormView::Mode::Child : FormView::Mode::Tool);
+        fresh.present(mainFrame() ? FormView::Mode::Child : FormView::Mode::Tool);
         break;
     case WindowKind::Dialog:
-        if (view.mode() != FormView::Mode::Modal) view.present(FormView::Mode::Tool);
+        if (fresh.mode() != FormView::Mode::Modal) fresh.present(FormView::Mode::Tool);
         break;
     }
     syncAll();
-    if (first) view.place();
-    view.showFrame();
+    FormView* view = viewOf(number);
+    if (!view || view->serial() != serial) return;
+    if (first) view->place();
+    view->showFrame();
 }
 
 void QtDesktop::close(Form& form) {
