@@ -16,6 +16,9 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     qInstallMessageHandler(quietHandler);
+    // The tests look at pixels and never need a screen: the offscreen platform unless told otherwise
+    // (test discovery runs the program without the test's environment).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ink::desktop::applyChineseFont(app);
     ink::desktop::applyLook(app);
