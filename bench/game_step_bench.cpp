@@ -7,7 +7,7 @@
 #include "core/game.h"
 #include "core/main_window.h"
 #include "state/table.h"
-#include "ui/desktop.h"
+#include "ui/null_desktop.h"
 #include "ui/form.h"
 
 namespace {
@@ -16,21 +16,10 @@ using namespace ink;
 
 // A desktop whose player closes every modal window at once, so a month runs without anyone at the
 // keyboard.
-class ClosingDesktop final : public Desktop {
+class ClosingDesktop final : public NullDesktop {
   public:
     void showModal(Form& form) override { form.unloadMe(); }
-    void showModeless(Form&) override {}
-    void close(Form&) override {}
-    void playSound(const std::string&) override {}
-    std::optional<std::string> chooseOpenFile(const std::string&, const std::string&) override { return {}; }
-    std::optional<std::string> chooseSaveFile(const std::string&, const std::string&) override { return {}; }
-    void showHelp() override {}
-    void openUrl(const std::string&) override {}
-    double displayColourCount() override { return 16777216.0; }
-    void beep() override {}
     DateTime now() override { return DateTime{2026, 7, 1, 3, 0, 0, 0, 0}; }
-    void activateMain() override {}
-    void quit() override {}
 };
 
 // Every table of the state at its capacity: all comics with all their volumes, the whole market and
