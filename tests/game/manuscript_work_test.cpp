@@ -54,6 +54,17 @@ TEST(ManuscriptWork, FinishedComicsGoToTheTitleWindowAtTheHourTheyFinish) {
             f.click("Command1");
         }
     });
+    // The windows that take a titled comic on: the next step of a new comic, the delivery of a
+    // commissioned one-shot.
+    std::vector<FormId> handedTo;
+    t.player.when(FormId::NewComic, [&](Form& f) {
+        handedTo.push_back(FormId::NewComic);
+        f.unloadMe();
+    });
+    t.player.when(FormId::Delivery, [&](Form& f) {
+        handedTo.push_back(FormId::Delivery);
+        f.unloadMe();
+    });
     const char* titles[] = {"第一部", "第二部"};
     t.player.when(FormId::FinishedComicTitle, [&](Form& f) {
         titled.push_back({s.ClockHour, s.ActivityKind == 0, !ClockRunning(t.game), s.SlotJustFinished});

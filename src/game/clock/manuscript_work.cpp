@@ -7,7 +7,7 @@
 #include "core/conversation_box.h"
 #include "core/game.h"
 #include "core/shell.h"
-#include "production/work_slot_standin.h"
+#include "production/work_slots.h"
 #include "ui/windows.h"
 
 namespace ink {
@@ -20,9 +20,6 @@ constexpr double kIdleAwake = 0.08; // per waking hour with no slot worked
 constexpr int kCommissionDeadlineHour = 22;
 constexpr int kAccidentOdds = 100;
 constexpr double kLeastProgress = 0.1;
-
-constexpr int SLOT_KIND_COMMISSION = 3;
-constexpr int SLOT_KIND_SERIAL = 6;
 
 bool Ended(const Game& game) {
     return game.state().GameRunning != 1;
@@ -45,13 +42,6 @@ double WorkedHourStamina(int pace) {
 void ClampStamina(GameState& s) {
     if (s.PlayerStamina > s.PlayerStaminaCap) s.PlayerStamina = s.PlayerStaminaCap;
     if (s.PlayerStamina < 0) s.PlayerStamina = 0;
-}
-
-void RecountFreeWorkPoints(GameState& s) {
-    int busy = 0;
-    for (int slot = 0; slot <= 5; ++slot)
-        if (s.SlotProgress[slot] > 0) busy += s.SlotWorkPoints[slot];
-    s.PlayerWorkPointsFree = s.PlayerWorkPoints - busy;
 }
 
 std::string PublisherOfMagazine(const GameState& s, int magazine) {

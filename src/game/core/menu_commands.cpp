@@ -7,7 +7,7 @@
 #include "core/game.h"
 #include "core/main_window.h"
 #include "core/shell.h"
-#include "production/production_standin.h"
+#include "production/work_slots.h"
 #include "saveload/save_load_standin.h"
 #include "studio/equipment_standin.h"
 #include "ui/desktop.h"
