@@ -102,6 +102,7 @@ TEST(Calendar, TheTwentyEighthComesBeforeTheMonthTurns) {
         EXPECT_EQ(s.ClockDay, 28);
         ReadThrough(f);
     });
+    t.player.when(FormId::PopularityVote, [](Form& f) { f.click("Command1"); });
     TickToNextClockStep(t);
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(s.ClockDay, 28);

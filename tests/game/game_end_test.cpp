@@ -142,6 +142,7 @@ TEST(GameStep, StopsRightAfterTheGameEnds) {
         ASSERT_EQ(QueueEvent(s, 0, EVENT_VOLUME_ANNOUNCED), 0);
         s.PlayerStaminaWarned = 1;
         s.WinRefresh[60] = 0, s.WinRefresh[11] = 0;
+        s.MarketCount = 0, s.AssetRankCount = 1; // no hourly draws of the market to take the scripted numbers
         switch (end) {
         case End::Exhaustion:
             s.PlayerStamina = 0.5;

@@ -33,6 +33,7 @@ TEST(GameStep, TicksFromInsideItsOwnDialogsDoNotRunTheStepAgain) {
     t.game.windows().registerForm(FormId::Unused22,
                                   [](Game& g) { return std::make_unique<PausingDialog>(g); });
     t.player.when(FormId::Unused22, [](Form& f) { f.click("Command1"); });
+    t.player.when(FormId::PopularityVote, [](Form& f) { f.click("Command1"); });
 
     int boxes = 0;
     t.player.when(FormId::ConversationBox, [&](Form& box) {

@@ -12,14 +12,12 @@
 #include "core/name_window.h"
 #include "core/status_window.h"
 #include "core/toolbar.h"
-#include "market/ranking_windows_standin.h"
-#include "production/finished_comic_window.h"
-#include "production/kind_chooser_window.h"
-#include "production/knowledge_window.h"
-#include "production/novel_adaptation.h"
-#include "production/own_story_window.h"
+#include "market/milestones.h"
+#include "market/popularity_vote.h"
+#include "market/press_windows.h"
+#include "market/ranking_windows.h"
 #include "production/production_standin.h"
-#include "production/schedule_window.h"
+#include "production/work_slot_standin.h"
 #include "publishing/publishing_windows_standin.h"
 #include "studio/accident_window_standin.h"
 #include "studio/equipment_standin.h"
@@ -47,11 +45,7 @@ void RegisterAllForms(Windows& w) {
     reg<AboutWindow>(w, FormId::About);
     reg<CheatWindow>(w, FormId::Cheat);
     reg<ToolWindow>(w, FormId::ToolWindow);
-    reg<OwnStoryWindow>(w, FormId::OwnStory);
     reg<KindChooserWindow>(w, FormId::KindChooser);
-    reg<PlagiarismChooserWindow>(w, FormId::PlagiarismChooser);
-    reg<NovelChooserWindow>(w, FormId::NovelChooser);
-    reg<RightsRefusedWindow>(w, FormId::RightsRefused);
     reg<ScheduleWindow>(w, FormId::Schedule);
     reg<ProductionProgressWindow>(w, FormId::ProductionProgress);
     reg<ComicsListWindow>(w, FormId::ComicsList);
@@ -63,6 +57,12 @@ void RegisterAllForms(Windows& w) {
     reg<PublisherRelationsWindow>(w, FormId::PublisherRelations);
     reg<SalesRankingWindow>(w, FormId::SalesRanking);
     reg<AssetRankingWindow>(w, FormId::AssetRanking);
+    reg<CongratulationWindow>(w, FormId::Congratulation);
+    reg<PopularityVoteWindow>(w, FormId::PopularityVote);
+    reg<NewcomerAwardPageWindow>(w, FormId::NewcomerAwardPage);
+    reg<ArticleWindow>(w, FormId::Article);
+    reg<MagazineFeatureWindow>(w, FormId::MagazineFeature);
+    reg<FanLetterWindow>(w, FormId::FanLetter);
     reg<OutingChooserWindow>(w, FormId::OutingChooser);
     reg<JobChooserWindow>(w, FormId::JobChooser);
     reg<TrainingChooserWindow>(w, FormId::TrainingChooser);
@@ -76,7 +76,6 @@ void RegisterAllForms(Windows& w) {
     reg<TutorialWindow>(w, FormId::TutorialStart);
     reg<EquipmentShopWindow>(w, FormId::EquipmentShop);
     reg<FinishedComicTitleWindow>(w, FormId::FinishedComicTitle);
-    reg<ComicSheetWindow>(w, FormId::ComicSheet);
     reg<AccidentWindow>(w, FormId::Accident);
     reg<LevelUpWindow>(w, FormId::LevelUp);
     reg<GameOverWindow>(w, FormId::GameOver);
