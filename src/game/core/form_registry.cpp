@@ -16,8 +16,13 @@
 #include "market/popularity_vote.h"
 #include "market/press_windows.h"
 #include "market/ranking_windows.h"
+#include "production/finished_comic_window.h"
+#include "production/kind_chooser_window.h"
+#include "production/knowledge_window.h"
+#include "production/novel_adaptation.h"
+#include "production/own_story_window.h"
 #include "production/production_standin.h"
-#include "production/work_slot_standin.h"
+#include "production/schedule_window.h"
 #include "publishing/publishing_windows_standin.h"
 #include "studio/accident_window_standin.h"
 #include "studio/equipment_standin.h"
@@ -45,7 +50,11 @@ void RegisterAllForms(Windows& w) {
     reg<AboutWindow>(w, FormId::About);
     reg<CheatWindow>(w, FormId::Cheat);
     reg<ToolWindow>(w, FormId::ToolWindow);
+    reg<OwnStoryWindow>(w, FormId::OwnStory);
     reg<KindChooserWindow>(w, FormId::KindChooser);
+    reg<PlagiarismChooserWindow>(w, FormId::PlagiarismChooser);
+    reg<NovelChooserWindow>(w, FormId::NovelChooser);
+    reg<RightsRefusedWindow>(w, FormId::RightsRefused);
     reg<ScheduleWindow>(w, FormId::Schedule);
     reg<ProductionProgressWindow>(w, FormId::ProductionProgress);
     reg<ComicsListWindow>(w, FormId::ComicsList);
@@ -76,6 +85,7 @@ void RegisterAllForms(Windows& w) {
     reg<TutorialWindow>(w, FormId::TutorialStart);
     reg<EquipmentShopWindow>(w, FormId::EquipmentShop);
     reg<FinishedComicTitleWindow>(w, FormId::FinishedComicTitle);
+    reg<ComicSheetWindow>(w, FormId::ComicSheet);
     reg<AccidentWindow>(w, FormId::Accident);
     reg<LevelUpWindow>(w, FormId::LevelUp);
     reg<GameOverWindow>(w, FormId::GameOver);
