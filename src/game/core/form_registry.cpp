@@ -51,7 +51,11 @@ void RegisterAllForms(Windows& w) {
     reg<CheatWindow>(w, FormId::Cheat);
     reg<ToolWindow>(w, FormId::ToolWindow);
     reg<OwnStoryWindow>(w, FormId::OwnStory);
+    reg<OwnStoryWindow>(w, FormId::OwnStory);
     reg<KindChooserWindow>(w, FormId::KindChooser);
+    reg<PlagiarismChooserWindow>(w, FormId::PlagiarismChooser);
+    reg<NovelChooserWindow>(w, FormId::NovelChooser);
+    reg<RightsRefusedWindow>(w, FormId::RightsRefused);
     reg<PlagiarismChooserWindow>(w, FormId::PlagiarismChooser);
     reg<NovelChooserWindow>(w, FormId::NovelChooser);
     reg<RightsRefusedWindow>(w, FormId::RightsRefused);
@@ -85,6 +89,7 @@ void RegisterAllForms(Windows& w) {
     reg<TutorialWindow>(w, FormId::TutorialStart);
     reg<EquipmentShopWindow>(w, FormId::EquipmentShop);
     reg<FinishedComicTitleWindow>(w, FormId::FinishedComicTitle);
+    reg<ComicSheetWindow>(w, FormId::ComicSheet);
     reg<ComicSheetWindow>(w, FormId::ComicSheet);
     reg<AccidentWindow>(w, FormId::Accident);
     reg<LevelUpWindow>(w, FormId::LevelUp);
