@@ -395,21 +395,25 @@ TEST(MenuCommands, SettingsMarksFollowTheStateAfterANewGame) {
     EXPECT_FALSE(p.t.game.windows().isLoaded(FormId::ToolWindow));
 }
 
-TEST(MenuCommands, SaveAndLoadShowTheirDialogsAndTouchNothing) {
+TEST(MenuCommands, SaveAndLoadGoThroughTheirDialogs) {
     Play p(Phase::Game);
+    const std::string file = ::testing::TempDir() + "inkmoor-menu-test.tkv";
+    std::remove(file.c_str());
     p.state().PlayerMoney = 4321;
-    p.t.player.saveFiles = {"", "/tmp/inkmoor-test.tkv"};
+    p.t.player.saveFiles = {"", file};
+    EXPECT_EQ(p.menu("MSaveGame"), "dialog 保存文件"); // cancelled: nothing written
+    EXPECT_FALSE(std::ifstream(file).good());
     EXPECT_EQ(p.menu("MSaveGame"), "dialog 保存文件");
-    EXPECT_EQ(p.menu("MSaveGame").rfind("message ", 0), 0u); // nothing written, and it says so
-    p.t.player.openFiles = {"", "/tmp/inkmoor-test.tkv"};
+    EXPECT_TRUE(std::ifstream(file).good());
+    p.state().PlayerMoney = 1;
+    p.t.player.openFiles = {"", file};
     EXPECT_EQ(p.menu("MLoadGame"), "dialog 打开文件");
-    const std::string load = p.menu("MLoadGame");
-    EXPECT_EQ(load.rfind("message ", 0), 0u) << load;
-    for (const auto& filter : p.t.player.fileDialogFilters) EXPECT_EQ(filter, "Inkmoor (*.tkv)");
+    EXPECT_EQ(p.state().PlayerMoney, 1);
+    EXPECT_EQ(p.menu("MLoadGame"), "dialog 打开文件, focus 4"); // the status window takes the focus
     EXPECT_EQ(p.state().PlayerMoney, 4321);
+    for (const auto& filter : p.t.player.fileDialogFilters) EXPECT_EQ(filter, "Inkmoor (*.tkv)");
     EXPECT_TRUE(ClockRunning(p.t.game));
-    std::ifstream written("/tmp/inkmoor-test.tkv");
-    EXPECT_FALSE(written.good());
+    std::remove(file.c_str());
 }
 
 TEST(MenuCommands, TutorialLocksTheStartCommandsUntilItEnds) {

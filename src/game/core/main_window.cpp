@@ -208,6 +208,13 @@ void ResetGame(Game& game) {
 }
 
 void GameOn(Game& game) {
+    StartGameFrame(game);
+    game.windows().showModeless(FormId::Scene);
+    game.windows().showModeless(FormId::Status);
+    PlaceGameStart(game);
+}
+
+void StartGameFrame(Game& game) {
     auto& s = game.state();
     Form& main = mainFrame(game);
     s.GameRunning = 1;
@@ -221,8 +228,10 @@ void GameOn(Game& game) {
     ChangeToolStyle(game);
     MarkSettings(game);
     applyGameMenus(game, true);
-    game.windows().showModeless(FormId::Scene);
-    game.windows().showModeless(FormId::Status);
+}
+
+void PlaceGameStart(Game& game) {
+    auto& s = game.state();
     UpdateRivalSeries(game);
     s.AssetRankName[0] = s.PlayerName + " " + s.PlayerName2;
     UpdateStudioCharacters(game);

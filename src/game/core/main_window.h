@@ -28,6 +28,12 @@ void StartProgram(Game& game);
 
 // Starts a game on the cleared state: set-up, the game's windows and the clock.
 void GameOn(Game& game);
+// The two halves of GameOn around the showing of the scene and status windows, which a load
+// shows only after the file has been read. The first: the frame, the set-up, the caption, the
+// timer, the tool style and the game menus.
+void StartGameFrame(Game& game);
+// The second: the rival series, the player's asset-ranking name and the studio figures.
+void PlaceGameStart(Game& game);
 // Shows the title screen over whatever state there is.
 void ResetGame(Game& game);
 // The way back to the title screen from the game-over window, the ending and the tutorial's end.

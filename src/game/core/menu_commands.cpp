@@ -8,7 +8,7 @@
 #include "core/main_window.h"
 #include "core/shell.h"
 #include "production/work_slots.h"
-#include "saveload/save_load_standin.h"
+#include "saveload/save_commands.h"
 #include "studio/equipment_standin.h"
 #include "ui/desktop.h"
 #include "ui/windows.h"

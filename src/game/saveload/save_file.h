@@ -1,0 +1,40 @@
+#pragma once
+// The save file: the whole saved state as comma-separated items in the layout's order, texts in
+// GBK. A save is written to a temporary file beside the target and renamed over it; a load reads
+// the whole file and checks it before anything of the running game changes.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "state/game_state.h"
+
+namespace ink::save {
+
+// The file's bytes for the state, or the message that says why it cannot be saved (a text that
+// the file's code page cannot hold, or a table count past its capacity).
+struct Encoded {
+    std::string bytes;
+    std::string problem; // empty when the bytes are good
+};
+Encoded EncodeSaveFile(const GameState& s);
+
+// Reads the file's items over the state: every variable the file covers takes the file's value,
+// every other keeps its own. Returns the reason when the file is damaged; the state then holds
+// the items read so far, so callers read into a state they can throw away.
+std::optional<std::string> DecodeSaveFile(std::string_view bytes, GameState& s);
+
+// The counters the game indexes its tables with, checked against the tables' capacities.
+std::optional<std::string> CheckCounters(const GameState& s);
+
+// Writes the bytes to a temporary file in the target's folder and renames it over the target, so
+// the previous file stays whole unless the new one was written completely.
+bool ReplaceFile(const std::string& path, std::string_view bytes);
+bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+// The message of a failed write.
+inline constexpr const char* kWriteFailed = "关闭文件时发生了错误，请再尝试一次。";
+
+// Saves the state to the file: nullopt on success, else the message to show.
+std::optional<std::string> WriteSaveFile(const GameState& s, const std::string& path);
+
+} // namespace ink::save
