@@ -133,6 +133,7 @@ TEST(GameStep, StopsRightAfterTheGameEnds) {
         ScriptedGame t;
         StartRunningGame(t);
         auto& s = t.game.state();
+        std::string lastSpeaker;
         // An outing, so that the tail would hide the player's figure.
         s.ActivityKind = 1, s.ClockMinutesPerStep = 30, s.ActivityMinutesLeft = 30;
         s.ClockHour = 11, s.ClockMinute = 30, s.ClockTicksPerStep = 1;
@@ -149,6 +150,7 @@ TEST(GameStep, StopsRightAfterTheGameEnds) {
             break;
         case End::Plagiarism:
             s.ComicCount = 1, s.ComicSource[0] = 1, s.ComicAwardEntered[0] = 1, s.ComicAwardDaysLeft[0] = 1;
+            t.player.when(FormId::ConversationBox, [](Form& f) { ReadThrough(f); });
             break;
         case End::Ending:
             s.ComicCount = 2, s.ComicVolumeCount[1] = 1, s.ComicCopiesTotal[1] = 5'000'000,
@@ -157,10 +159,16 @@ TEST(GameStep, StopsRightAfterTheGameEnds) {
                 s.PublisherPrizeGiven[p] = p == s.MagazinePublisher[0] - 1 ? 0 : 1,
                 s.PublisherPrizeEdition[p] = 12;
             s.PublisherPrizeEdition[s.MagazinePublisher[0] - 1] = 0;
+            // The four trophies already won, each by a comic of its publisher's magazines.
+            s.ComicCount = 6;
+            const int wonAt[] = {2, 4, 6, 7};
+            for (int c = 2; c < 6; ++c) s.ComicWonPrize[c] = 1, s.ComicMagazine[c] = wonAt[c - 2];
+            // The fifth prize's ceremony, and the last word before the ending.
             t.player.when(FormId::ConversationBox, [&](Form& f) {
-                EXPECT_EQ(f.caption, "神之声");
+                lastSpeaker = f.caption;
                 ReadThrough(f);
             });
+            t.player.when(FormId::Prize, [](Form& f) { f.click("Command1"); });
             break;
         }
         t.player.when(FormId::GameOver, PressSayonara);
@@ -170,8 +178,13 @@ TEST(GameStep, StopsRightAfterTheGameEnds) {
 
         std::vector<int> windows;
         for (const auto& w : t.player.shown()) windows.push_back(w.number);
-        const std::vector<int> want = end == End::Ending ? std::vector<int>{21, 17} : std::vector<int>{51};
+        const std::vector<int> want = end == End::Ending       ? std::vector<int>{21, 21, 13, 21, 21, 21, 21, 17}
+                                      : end == End::Plagiarism ? std::vector<int>{21, 51}
+                                                               : std::vector<int>{51};
         EXPECT_EQ(windows, want);
+        if (end == End::Ending) {
+            EXPECT_EQ(lastSpeaker, "神之声");
+        }
         EXPECT_EQ(s.GameOverReason, end == End::Plagiarism   ? GAMEOVER_PLAGIARISM
                                     : end == End::Exhaustion ? 2
                                                              : 0);

@@ -23,7 +23,9 @@
 #include "production/novel_adaptation.h"
 #include "production/own_story_window.h"
 #include "production/schedule_window.h"
+#include "publishing/publishing_windows.h"
 #include "publishing/publishing_windows_standin.h"
+#include "publishing/serial_title_window.h"
 #include "studio/accident_window_standin.h"
 #include "studio/equipment_standin.h"
 #include "studio/scene_window_standin.h"
@@ -68,6 +70,12 @@ void RegisterAllForms(Windows& w) {
     reg<EndSerialWindow>(w, FormId::EndSerial);
     reg<TrophyCabinetWindow>(w, FormId::TrophyCabinet);
     reg<PublisherRelationsWindow>(w, FormId::PublisherRelations);
+    reg<FeeNoticeWindow>(w, FormId::FeeNotice);
+    reg<NewComicWindow>(w, FormId::NewComic);
+    reg<PostingWindow>(w, FormId::Posting);
+    reg<EditorRequestWindow>(w, FormId::EditorRequest);
+    reg<SerialTitleWindow>(w, FormId::SerialTitle);
+    reg<PrizeWindow>(w, FormId::Prize);
     reg<SalesRankingWindow>(w, FormId::SalesRanking);
     reg<AssetRankingWindow>(w, FormId::AssetRanking);
     reg<CongratulationWindow>(w, FormId::Congratulation);
