@@ -138,6 +138,8 @@ TEST(Clock, AnOutingEndsAfterItsMinutesAndTheClockThenStandsStill) {
     auto& s = t.game.state();
     s.ActivityKind = 1, s.ClockMinutesPerStep = 20, s.ActivityMinutesLeft = 600, s.ActivityMinutesTotal = 600;
     s.ClockHour = 10, s.ClockMinute = 0;
+    t.player.when(FormId::BigRise, [](Form& f) { f.click("Command1"); });
+    t.player.when(FormId::Gains, [](Form& f) { f.click("Command1"); });
     int steps = 0;
     while (s.ActivityKind == 1 && steps < 100) {
         TickToNextClockStep(t);
@@ -166,6 +168,7 @@ TEST(Clock, AClockStepTakesThreeTicksUntilTheWorkStateIsKnownThenTwoAwakeAndOneA
     EXPECT_EQ(TickToNextClockStep(t), 2); // 23:00: pace 2 sleeps from 23:00
     EXPECT_EQ(s.PlayerLifeState, LIFE_SLEEPING);
     EXPECT_EQ(s.ActivityStatus, "睡觉中");
+    EXPECT_EQ(TickToNextClockStep(t), 18 + 1); // time waits while the player walks to bed
     EXPECT_EQ(TickToNextClockStep(t), 1);
 }
 

@@ -4,10 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "core/main_window.h"
+#include "studio/figure_walk.h"
 #include "support/scripted_desktop.h"
 #include "ui/windows.h"
 
 namespace ink::testing {
+
+// Lets the studio figures walk to where they stand still (the player at the desk), so that the
+// ticks that follow count toward the clock.
+inline void SettleStudioFigures(GameState& s, int limit = 200) {
+    for (int n = 0; n < limit; ++n) {
+        UpdateStudioCharacters(s);
+        if (s.CharacterWalking == 0) return;
+    }
+    ADD_FAILURE() << "the studio figures never stood still";
+}
 
 // Starts a game as the name window does, on the main frame and with the scripted clock `now`.
 inline void StartRunningGame(ScriptedGame& t, DateTime now = DateTime{2026, 7, 3, 5, 13, 5, 0, 0}) {
@@ -16,6 +27,7 @@ inline void StartRunningGame(ScriptedGame& t, DateTime now = DateTime{2026, 7, 3
     ResetGameState(t.game.state());
     GameOn(t.game);
     t.game.state().PlayerName = "太郎";
+    SettleStudioFigures(t.game.state());
 }
 
 inline Form& MainFrameOf(ScriptedGame& t) {
@@ -31,11 +43,15 @@ inline void AdvanceTimeAtHome(GameState& s) {
 
 // Fires the main timer until a clock step has run (the sub-tick count starts again), at most
 // `limit` ticks. Returns the ticks fired.
-inline int TickToNextClockStep(ScriptedGame& t, int limit = 10) {
+// A figure crossing the studio holds the clock, so a step may take some dozens of ticks.
+inline int TickToNextClockStep(ScriptedGame& t, int limit = 100) {
     Form& main = MainFrameOf(t);
     for (int n = 1; n <= limit; ++n) {
         main.tick();
-        if (t.game.state().ClockSubTicks == 0) return n;
+        // A tick in which somebody walked did not count; one that counted and left the count at 0
+        // ran a clock step.
+        const auto& s = t.game.state();
+        if (s.ClockSubTicks == 0 && s.CharacterWalking == 0) return n;
     }
     ADD_FAILURE() << "no clock step in " << limit << " ticks";
     return limit;

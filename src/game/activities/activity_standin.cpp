@@ -18,31 +18,6 @@ void StopActivity(Game& game) {
     game.windows().unload(FormId::AdvanceTime);
 }
 
-void BeginHireAssistant(Game& game) {
-    auto& s = game.state();
-    if (s.PlayerHouse == 0) {
-        PauseClock(game);
-        ShowMessage(game, "该公寓无法雇用助手。", s.GameTitle);
-        ResumeClock(game);
-        return;
-    }
-    game.windows().showModal(FormId::HireAssistant);
-}
-
-void BeginFireAssistant(Game& game) {
-    auto& s = game.state();
-    int hired = 0;
-    for (int row = 0; row < s.CandidateCount && row < static_cast<int>(s.CandidateHired.size()); ++row)
-        if (s.CandidateHired[row] == 1) ++hired;
-    if (hired == 0) {
-        PauseClock(game);
-        ShowMessage(game, "没有助手", s.GameTitle);
-        ResumeClock(game);
-        return;
-    }
-    game.windows().showModal(FormId::DismissAssistant);
-}
-
 void SetTimeStepForDuration(Game& game, int minutes) {
     auto& step = game.state().ClockMinutesPerStep;
     step = minutes <= 60    ? 3

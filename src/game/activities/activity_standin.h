@@ -9,10 +9,6 @@ namespace ink {
 
 // Ends the timed activity at once and closes the advance-time window; no message.
 void StopActivity(Game& game);
-// "雇佣助手": refused in the first flat; otherwise the hire window.
-void BeginHireAssistant(Game& game);
-// "解雇助手": refused without assistants; otherwise the dismiss window.
-void BeginFireAssistant(Game& game);
 // Game minutes per clock step for an activity of that length.
 void SetTimeStepForDuration(Game& game, int minutes);
 
@@ -70,16 +66,6 @@ class AdvanceTimeWindow : public Form {
     void Load() override;
     void Unload() override;
     void Click(Control& c) override;
-};
-
-class HireAssistantWindow : public StandInDialog {
-  public:
-    explicit HireAssistantWindow(Game& game) : StandInDialog(game, FormId::HireAssistant, "雇用助手") {}
-};
-
-class DismissAssistantWindow : public StandInDialog {
-  public:
-    explicit DismissAssistantWindow(Game& game) : StandInDialog(game, FormId::DismissAssistant, "解雇助手") {}
 };
 
 // The tutorial guide, shown beside the game while the tutorial runs.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "activities/activity_standin.h"
+#include "activities/assistants.h"
 #include "clock/experience.h"
 #include "clock/game_end.h"
 #include "core/about_window.h"
@@ -26,9 +27,9 @@
 #include "publishing/publishing_windows.h"
 #include "publishing/publishing_windows_standin.h"
 #include "publishing/serial_title_window.h"
-#include "studio/accident_window_standin.h"
-#include "studio/equipment_standin.h"
-#include "studio/scene_window_standin.h"
+#include "studio/accident_window.h"
+#include "studio/equipment_window.h"
+#include "studio/scene_window.h"
 #include "ui/windows.h"
 
 namespace ink {

@@ -4,12 +4,13 @@
 #include <map>
 
 #include "activities/activity_standin.h"
+#include "activities/assistants.h"
 #include "core/game.h"
 #include "core/main_window.h"
 #include "core/shell.h"
 #include "production/work_slots.h"
 #include "saveload/save_commands.h"
-#include "studio/equipment_standin.h"
+#include "studio/furniture.h"
 #include "ui/desktop.h"
 #include "ui/windows.h"
 

@@ -59,9 +59,7 @@ void AddCandidateRow(Form& f, int i) {
 OwnStoryWindow::OwnStoryWindow(Game& game) : Form(game, FormId::OwnStory) {
     caption = "新漫画的设定";
     setSize(4815 + 90, 3480 + 435);
-    // It runs under the kind chooser's pause: resuming the clock when it closes would let time run
-    // behind the chooser.
-    pausesClock = false;
+    pausesClock = true;
     closePolicy = ClosePolicy::Greyed;
     add(ControlKind::Shape, "Shape1", 0).atPx(4, 4, 313, 17).back(colors::HeaderBlue).filled = true;
     add(ControlKind::Label, "Label3", 0)

@@ -2,105 +2,105 @@
 
 #include <span>
 
+#include "core/game.h"
+#include "core/shell.h"
 #include "state/table.h"
+#include "studio/scene_window.h"
+#include "studio/sheet_layout.h"
 #include "studio/sprite_pool.h"
 
 namespace ink {
 
 namespace {
 
-// Which remembered sprite a piece of furniture also is, besides its entry in the furniture list.
-enum class Kept {
-    None,
-    Bed,
-    PlayerDeskFx,
-    AssistantDeskFx0,
-    AssistantDeskFx1,
-    AssistantDeskFx2,
-    AssistantDeskFx3
-};
+constexpr int64_t kMovePrice = 50000000;
+constexpr int kEquipmentRows = 5;
 
-struct Piece {
-    int x, y, srcX, srcY, width, height, depthBase;
-    Kept kept;
-};
+bool SameRect(const sheet::Rect& a, const sheet::Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
 
-// clang-format off
-constexpr Piece kFlat[] = {
-    {81, 102, 0, 226, 244, 126, 100, Kept::None},
-    {210, 86, 0, 128, 48, 48, 10, Kept::None},
-    {212, 110, 48, 128, 16, 24, 10, Kept::None},
-    {164, 94, 64, 128, 34, 47, 20, Kept::None},
-    {148, 156, 98, 128, 74, 41, -20, Kept::Bed},
-    {226, 101, 0, 216, 20, 10, 10, Kept::PlayerDeskFx},
-};
-// clang-format on
+// Makes one sprite and lists it with the furniture. -1 when the pool is full (nothing is made).
+int Place(GameState& s, const sheet::Placement& p) {
+    const int id =
+        AddSprite(s, p.x, p.y, p.source.x, p.source.y, p.source.width, p.source.height, p.depthBase);
+    if (id < 0) return -1;
+    const int row = TakeRow(s.FurnitureCount, s.FurnitureSprite);
+    if (row >= 0) s.FurnitureSprite[row] = id;
+    return id;
+}
 
-// clang-format off
-constexpr Piece kStudio[] = {
-    {302, 116, 358, 129, 48, 48, 10, Kept::None},
-    {332, 116, 246, 180, 16, 28, 0, Kept::None},
-    {268, 124, 262, 129, 48, 48, 10, Kept::None},
-    {268, 124, 246, 152, 16, 28, -10, Kept::None},
-    {288, 134, 310, 129, 48, 48, 10, Kept::None},
-    {320, 158, 246, 128, 16, 24, 10, Kept::None},
-    {236, 140, 262, 129, 48, 48, 10, Kept::None},
-    {236, 140, 246, 152, 16, 28, -10, Kept::None},
-    {256, 150, 310, 129, 48, 48, 10, Kept::None},
-    {288, 175, 246, 128, 16, 24, 10, Kept::None},
-    {168, 100, 98, 128, 74, 41, -20, Kept::Bed},
-    {317, 132, 0, 216, 20, 10, 30, Kept::PlayerDeskFx},
-    {281, 139, 262, 209, 20, 10, 10, Kept::AssistantDeskFx0},
-    {301, 149, 262, 209, 20, 10, 10, Kept::AssistantDeskFx1},
-    {248, 156, 262, 209, 20, 10, 10, Kept::AssistantDeskFx2},
-    {269, 165, 262, 209, 20, 10, 10, Kept::AssistantDeskFx3},
-    // The wall in front: drawn after every figure.
-    {114, 57, 244, 229, 283, 200, 1200, Kept::None},
-    {114, 57, 244, 229, 17, 42, 12, Kept::None},
-};
-// clang-format on
-
-void Remember(GameState& s, Kept kept, int id) {
-    switch (kept) {
-    case Kept::None:
-        break;
-    case Kept::Bed:
-        s.FurnitureBedSprite = id;
-        break;
-    case Kept::PlayerDeskFx:
-        s.PlayerDeskFxSprite = id;
-        break;
-    case Kept::AssistantDeskFx0:
-        s.AssistantDeskFxSprite[0] = id;
-        break;
-    case Kept::AssistantDeskFx1:
-        s.AssistantDeskFxSprite[1] = id;
-        break;
-    case Kept::AssistantDeskFx2:
-        s.AssistantDeskFxSprite[2] = id;
-        break;
-    case Kept::AssistantDeskFx3:
-        s.AssistantDeskFxSprite[3] = id;
-        break;
-    }
+bool ValidSprite(const GameState& s, int id) {
+    return id >= 0 && id < Capacity(s.SpriteInUse);
 }
 
 } // namespace
 
 void BuildStudioFurniture(GameState& s) {
-    std::span<const Piece> pieces;
+    std::span<const sheet::Placement> pieces;
     if (s.PlayerHouse == HOUSE_APARTMENT)
-        pieces = kFlat;
+        pieces = sheet::kFlatFurniture;
     else if (s.PlayerHouse == HOUSE_STUDIO)
-        pieces = kStudio;
+        pieces = sheet::kStudioFurniture;
 
-    for (const Piece& p : pieces) {
-        int id = AddSprite(s, p.x, p.y, p.srcX, p.srcY, p.width, p.height, p.depthBase);
-        if (id < 0) continue; // the pool is full: this piece is not made
-        int row = TakeRow(s.FurnitureCount, s.FurnitureSprite);
-        if (row >= 0) s.FurnitureSprite[row] = id;
-        Remember(s, p.kept, id);
+    // The bed and the desk effects are remembered for the figures, which animate them; the
+    // assistants' desk effects in the order the desks are made.
+    int assistantDesk = 0;
+    for (const sheet::Placement& p : pieces) {
+        const int id = Place(s, p);
+        if (id < 0) continue;
+        if (SameRect(p.source, sheet::kBedEmpty)) {
+            s.FurnitureBedSprite = id;
+        } else if (SameRect(p.source, sheet::kPlayerDeskFx)) {
+            s.PlayerDeskFxSprite = id;
+        } else if (SameRect(p.source, sheet::kAssistantDeskFx) && assistantDesk < 4) {
+            s.AssistantDeskFxSprite[assistantDesk++] = id;
+        }
     }
+}
+
+void MakeEquipmentSprites(GameState& s, int row) {
+    for (const sheet::EquipmentPlacement& e : sheet::kEquipmentSprites)
+        if (e.row == row && e.house == s.PlayerHouse) Place(s, e.sprite);
+}
+
+void MoveHouse(Game& game) {
+    auto& s = game.state();
+    PauseClock(game);
+    if (s.PlayerHouse != HOUSE_APARTMENT) {
+        ShowMessage(game, "只能搬一次家。", s.GameTitle);
+        ResumeClock(game);
+        return;
+    }
+    if (AskYesNo(game, "要花费5000万円，确定要搬家吗？", s.GameTitle) != kYes) {
+        ResumeClock(game);
+        return;
+    }
+    if (s.PlayerMoney - kMovePrice < 0) {
+        ShowMessage(game, "钱不够。", s.GameTitle);
+        ResumeClock(game);
+        return;
+    }
+    AddMoney(game, -kMovePrice);
+    s.PlayerHouse = HOUSE_STUDIO;
+    SceneGraphicChange(game);
+
+    // The flat's furniture and the equipment bought there go; the list keeps its old entries.
+    const int listed = std::min(s.FurnitureCount, Capacity(s.FurnitureSprite));
+    for (int i = 0; i < listed; ++i)
+        if (ValidSprite(s, s.FurnitureSprite[i])) RemoveSprite(s, s.FurnitureSprite[i]);
+    BuildStudioFurniture(s);
+    for (int row = 0; row < kEquipmentRows; ++row)
+        if (s.EquipmentOwned[row] == 1) MakeEquipmentSprites(s, row);
+
+    const int player = s.CharacterSprite[0];
+    if (ValidSprite(s, player)) {
+        s.SpriteX[player] = 306;
+        s.SpriteY[player] = 105;
+        s.SpriteDepth[player] = 105 + player / 1000.0;
+    }
+    s.CharacterState[0] = 1;
+    ResumeClock(game);
 }
 
 } // namespace ink

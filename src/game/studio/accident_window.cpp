@@ -1,5 +1,4 @@
-// stand-in until the studio's equipment and accidents are built.
-#include "studio/accident_window_standin.h"
+#include "studio/accident_window.h"
 
 #include "core/game.h"
 #include "core/shell.h"

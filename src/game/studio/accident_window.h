@@ -1,6 +1,5 @@
 #pragma once
-// stand-in until the studio's equipment and accidents are built: the accident notice, with its two
-// kinds, as the game step shows it before it applies the loss.
+// The accident notice, with its two kinds, as the game step shows it before it applies the loss.
 #include "ui/form.h"
 
 namespace ink {
