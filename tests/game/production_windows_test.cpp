@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/new_game.h"
+#include "core/shell.h"
 #include "production/comic_records.h"
 #include "production/finished_comic_window.h"
 #include "production/schedule_window.h"
@@ -219,6 +220,7 @@ TEST(Production, CancelledSettingsLeaveTheKnowledgeAlone) {
         });
         kind.click("Command1", 0);
         EXPECT_TRUE(st.windows().isLoaded(FormId::KindChooser)); // back in the chooser
+        EXPECT_FALSE(ClockRunning(st.t.game));                   // whose pause still holds
         kind.click("Command1", 3);
     });
     st.newComic();

@@ -59,7 +59,9 @@ void AddCandidateRow(Form& f, int i) {
 OwnStoryWindow::OwnStoryWindow(Game& game) : Form(game, FormId::OwnStory) {
     caption = "新漫画的设定";
     setSize(4815 + 90, 3480 + 435);
-    pausesClock = true;
+    // It runs under the kind chooser's pause: resuming the clock when it closes would let time run
+    // behind the chooser.
+    pausesClock = false;
     closePolicy = ClosePolicy::Greyed;
     add(ControlKind::Shape, "Shape1", 0).atPx(4, 4, 313, 17).back(colors::HeaderBlue).filled = true;
     add(ControlKind::Label, "Label3", 0)
