@@ -191,6 +191,7 @@ TEST(Experience, TrainingEndsWithExperienceOnlyBelowTheCap) {
         s.SkillIdea = atCap ? s.SkillIdeaCap : s.SkillIdeaCap - 1;
         s.ClockTicksPerStep = 1;
         t.game.scriptRnd({0.5, 0.5, 0.999});
+        t.player.when(FormId::Gains, [](Form& f) { f.click("Command1"); });
         MainFrameOf(t).tick();
         EXPECT_EQ(s.ActivityKind, 0);
         EXPECT_EQ(s.PlayerExperience, atCap ? 0 : 7);

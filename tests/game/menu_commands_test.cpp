@@ -325,9 +325,9 @@ TEST(MenuCommands, ChoosersStartTheirActivity) {
         Play p(Phase::Game);
         auto& s = p.state();
         s.PlayerMoney = 100000000;
-        p.t.player.once(c.chooser, [](Form& f) {
-            EXPECT_EQ(f.ctl("Combo1").listIndex, 0);
-            f.click("Command1");
+        p.t.player.once(c.chooser, [&](Form& f) {
+            EXPECT_EQ(f.ctl("Combo1", 0).listIndex, 0);
+            f.click(c.kind == 1 ? "Command1" : "Command3");
         });
         EXPECT_EQ(p.menu(c.item), "modal " + std::to_string(formNumber(c.chooser)) + ", open " +
                                       std::to_string(formNumber(c.progress)) + ", activity " +

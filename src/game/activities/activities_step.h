@@ -1,5 +1,7 @@
 #pragma once
 // What the game step runs of the timed activities.
+#include "activities/activity.h"
+
 namespace ink {
 
 class Game;
@@ -9,9 +11,5 @@ class Game;
 void FinishOuting(Game& game);
 void FinishSideJob(Game& game);
 void FinishTraining(Game& game);
-
-// Ends the timed activity at once, silently: from the next tick the clock stands still, and the
-// advance-time window closes.
-void StopActivity(Game& game);
 
 } // namespace ink

@@ -2,8 +2,13 @@
 
 #include <memory>
 
-#include "activities/activity_standin.h"
+#include "activities/activity_windows.h"
 #include "activities/assistants.h"
+#include "activities/gains.h"
+#include "activities/outings.h"
+#include "activities/side_jobs.h"
+#include "activities/training.h"
+#include "activities/tutorial.h"
 #include "clock/experience.h"
 #include "clock/game_end.h"
 #include "core/about_window.h"
@@ -92,6 +97,9 @@ void RegisterAllForms(Windows& w) {
     reg<JobProgressWindow>(w, FormId::JobProgress);
     reg<TrainingProgressWindow>(w, FormId::TrainingProgress);
     reg<AdvanceTimeWindow>(w, FormId::AdvanceTime);
+    reg<JobFinishedWindow>(w, FormId::JobFinished);
+    reg<GainsWindow>(w, FormId::Gains);
+    reg<BigRiseWindow>(w, FormId::BigRise);
     reg<HireAssistantWindow>(w, FormId::HireAssistant);
     reg<DismissAssistantWindow>(w, FormId::DismissAssistant);
     reg<TutorialGuideWindow>(w, FormId::TutorialGuide);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "activities/activity_standin.h"
+#include "activities/activity.h"
 #include "activities/assistants.h"
 #include "core/game.h"
 #include "core/main_window.h"

@@ -1,0 +1,40 @@
+#pragma once
+// The timed activity that makes game time pass: its codes, the minutes per clock step, the duration
+// text, stopping it, and the shared place of the activity windows.
+#include <string>
+
+namespace ink {
+
+class Game;
+class Form;
+struct GameState;
+
+enum ActivityCode {
+    ACTIVITY_NONE = 0,
+    ACTIVITY_OUTING = 1,
+    ACTIVITY_ADVANCE_TIME = 2,
+    ACTIVITY_SIDE_JOB = 3,
+    ACTIVITY_TRAINING = 4,
+};
+
+// Ends the timed activity at once, silently: from the next tick the clock stands still, and the
+// advance-time window closes. The progress windows of the away activities stay as they are.
+void StopActivity(Game& game);
+// Game minutes per clock step for an activity of that length.
+void SetTimeStepForDuration(Game& game, int minutes);
+int TimeStepForDuration(int minutes);
+// "45分", "1小时30分", "1日1小时".
+std::string FormatDuration(int minutes);
+// "上午 9" or "下午 0" for the hour of the clock.
+std::string HourText(int hour);
+
+// The activity windows share one remembered place; both 0 means centred on the main frame.
+void PlaceActivityWindow(Form& f);
+void RememberActivityWindow(Form& f);
+
+// The blue heading band of the activity dialogs with its white text, Shape1(0) and Label1(0).
+void AddDialogHeader(Form& f, int widthTw, const std::string& text);
+// A list that only the mouse may work: every key beeps and is dropped.
+void RefuseListKey(Form& f, int& key);
+
+} // namespace ink
