@@ -173,18 +173,18 @@ ArticleWindow::ArticleWindow(Game& game) : Form(game, FormId::Article) {
 
 NewcomerAwardPageWindow::NewcomerAwardPageWindow(Game& game) : Form(game, FormId::NewcomerAwardPage) {
     caption = "新人奖的发表";
-    setSize(2640, 3240);
+    setSize(3255, 3240);
     pausesClock = true;
-    AddHeading(*this, "== 寄出的作品刊载上杂志了 ==", 2280);
+    AddHeading(*this, "== 寄出的作品刊载上杂志了 ==", 2895);
     add(ControlKind::Image, "Image1").at(120, 480, 2280, 1755).pic(kAwardPage, true).framed();
     // The red pointer from the hint up to the prize, drawn over a copy of the page.
-    add(ControlKind::PictureBox, "Line1").atPx(8, 32, 152, 138).back(backColor).hidden();
+    add(ControlKind::PictureBox, "Line1").atPx(8, 32, 152, 148).back(backColor).hidden();
     add(ControlKind::Image, "Image2", 0).at(1320, 1320, 975, 615);
     add(ControlKind::Image, "Image2", 1).at(240, 720, 975, 615);
     add(ControlKind::Image, "Image2", 2).at(240, 1320, 975, 615);
     add(ControlKind::Shape, "Line2").atPx(8, 168, 16, 1).back(kPointerRed).filled = true;
     add(ControlKind::Label, "Label1").atPx(28, 162, 80, 14).text("请按左键").clear();
-    add(ControlKind::Button, "Command1").at(1680, 2400, 720, 330).text("关闭");
+    add(ControlKind::Button, "Command1").at(2295, 2400, 720, 330).text("关闭");
 }
 
 void NewcomerAwardPageWindow::Load() {
@@ -204,6 +204,10 @@ void NewcomerAwardPageWindow::Load() {
     const int x1 = mark.x - pointer.left, y1 = mark.y - pointer.top;
     d.line(x0, y0, x1, y1, kPointerRed);
     d.line(x0 + 1, y0, x1 + 1, y1, kPointerRed); // two pixels wide
+    // The hint stands inside the pointer's picture, which covers the window's own labels.
+    const Control& hint = ctl("Label1");
+    d.line(ctl("Line2").left - pointer.left, y0, hint.left - pointer.left - 4, y0, kPointerRed);
+    d.text(hint.left - pointer.left, hint.top - pointer.top, hint.caption, colors::Black);
     pointer.repainted();
 }
 
