@@ -108,6 +108,15 @@ TEST_F(GainsFixture, AnEmptyListAndAFullOne) {
         EXPECT_EQ(f.ctl("VScroll1").max, 0);
         f.click("Command1");
     });
+    // A cleared entry counted by a damaged save names no theme and raises nothing.
+    s.GainCount = 1;
+    s.ThemeKnowledge[0] = 0;
+    show(GAIN_MODE_KNOWLEDGE, [](Form& f) {
+        EXPECT_EQ(f.ctl("Label5", 0).caption, "");
+        f.click("Command1");
+    });
+    EXPECT_EQ(s.ThemeKnowledge[0], 0);
+    ClearGainList(t.game);
     for (int k = 0; k < 10; ++k) add(k, 1);
     show(GAIN_MODE_KNOWLEDGE, [](Form& f) {
         EXPECT_EQ(f.ctl("VScroll1").max, 8 + 150 - 81);

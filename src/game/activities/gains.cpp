@@ -18,8 +18,10 @@ constexpr int kBarWidth = 57;
 constexpr int kListHeight = 81;
 const char* const kSkillNames[5] = {"画功", "教养", "构思力", "知识", "创作力"};
 
+// A cleared entry holds a text: it names nothing.
 int targetOf(const GameState& s, int i) {
-    return static_cast<int>(Int(s.GainTarget[i].number()));
+    const Value& t = s.GainTarget[i];
+    return t.isNumber() ? static_cast<int>(Int(t.number())) : -1;
 }
 
 bool themeRow(const GameState& s, int row) {
