@@ -95,8 +95,11 @@ TEST(ManuscriptWork, FinishedComicsGoToTheTitleWindowAtTheHourTheyFinish) {
     EXPECT_EQ(t.player.messages(),
               (std::vector<std::string>{"漫画完成了。", "请决定漫画的标题。", "漫画完成了。",
                                         "请选择其他的名称，这个名称已经被之前的漫画使用过了。"}));
-    EXPECT_EQ(levelPages, (std::vector<std::string>{"等级提升到2级了。", "体力上限提升至24了。",
-                                                    "知识点数的上限提升至25了。"}));
+    // The titled comic's experience, then the delivered one-shot's, each with its level-up.
+    ASSERT_GE(levelPages.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(levelPages.begin(), levelPages.begin() + 4),
+              (std::vector<std::string>{"等级提升到2级了。", "体力上限提升至24了。",
+                                        "知识点数的上限提升至25了。", "等级提升到3级了。"}));
 
     EXPECT_EQ(s.ComicCount, 2);
     EXPECT_EQ(s.ComicTitle[0], "第一部");
@@ -305,6 +308,11 @@ TEST(ManuscriptWork, SerialDeadlinesGetTheirEventEvenFromAFullQueue) {
     Busy(s, 5, 2, 10, 1, /*serial*/ 6, 2);
     for (int k = 0; k < kEventCapacity; ++k) s.EventType[k] = EVENT_ANIME_ENDED, s.EventDaysLeft[k] = 30;
     s.EventType[9] = EVENT_FREE;
+    // The unfinished installment's deadline stops the time at home; it goes on after the talk.
+    t.player.when(FormId::ConversationBox, [&](Form& f) {
+        ReadThrough(f);
+        AdvanceTimeAtHome(s);
+    });
     TickToNextClockStep(t);
     EXPECT_EQ(s.EventType[9], EVENT_INSTALLMENT_DEADLINE);
     EXPECT_EQ(s.EventDaysLeft[9], 0);
@@ -313,6 +321,7 @@ TEST(ManuscriptWork, SerialDeadlinesGetTheirEventEvenFromAFullQueue) {
     EXPECT_EQ(s.SlotDaysLeft[5], 1);
     RunUntil(t, 18, 30);
     EXPECT_EQ(s.EventType[9], EVENT_FREE); // it fired at 18:00
+    s.SlotDaysLeft[1] = 30;                // the missed installment's extension, put out of the way
 
     // Full again: slot 5, due tonight, keeps one day.
     s.EventType[9] = EVENT_ANIME_ENDED, s.EventDaysLeft[9] = 30;

@@ -29,6 +29,7 @@
 #include "production/novel_adaptation.h"
 #include "production/own_story_window.h"
 #include "production/schedule_window.h"
+#include "publishing/installment_delivery.h"
 #include "publishing/publishing_windows.h"
 #include "publishing/publishing_windows_standin.h"
 #include "publishing/serial_title_window.h"
@@ -82,6 +83,8 @@ void RegisterAllForms(Windows& w) {
     reg<EditorRequestWindow>(w, FormId::EditorRequest);
     reg<SerialTitleWindow>(w, FormId::SerialTitle);
     reg<PrizeWindow>(w, FormId::Prize);
+    reg<DeliveryWindow>(w, FormId::Delivery);
+    reg<MilestoneWindow>(w, FormId::InstallmentMilestone);
     reg<SalesRankingWindow>(w, FormId::SalesRanking);
     reg<AssetRankingWindow>(w, FormId::AssetRanking);
     reg<CongratulationWindow>(w, FormId::Congratulation);

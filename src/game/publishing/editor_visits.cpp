@@ -1,6 +1,7 @@
 // Editors' visits at 12:00, their answer window, and the verdict on a delivered one-shot.
 #include <string>
 
+#include "clock/event_queue.h"
 #include "core/game.h"
 #include "core/money.h"
 #include "core/shell.h"
@@ -83,8 +84,24 @@ std::string DeadlineText(const GameState& s, int m) {
     return "";
 }
 
+// A delivered one-shot whose verdict found the event queue full gets it queued now, due at once.
+void RequeueOneShotVerdicts(GameState& s) {
+    for (int c = 0; ValidComic(s, c); ++c) {
+        if (s.ComicState[c] != COMIC_STATE_COMMISSION_SENT) continue;
+        bool pending = false;
+        for (int k = 0; k < Capacity(s.EventType) && !pending; ++k)
+            pending = s.EventType[k] == EVENT_ONESHOT_VERDICT && s.EventComic[k].isNumber() &&
+                      s.EventComic[k].whole() == c;
+        if (pending) continue;
+        const int k = QueueEvent(s, 0, EVENT_ONESHOT_VERDICT);
+        if (k == kNoFreeEvent) return;
+        s.EventComic[k] = c;
+    }
+}
+
 void RunEditorVisits(Game& game) {
     auto& s = game.state();
+    RequeueOneShotVerdicts(s);
     s.MagazineOfferDays += 1;
     for (int p = 0; p < 5; ++p) s.PublisherHasSerial[p] = 0;
     for (int m = 0; ValidMagazine(s, m); ++m)

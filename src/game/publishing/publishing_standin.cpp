@@ -33,8 +33,6 @@ void CheckVolumeReturns(Game&, int) {}
 
 void RollMediaDeals(Game&) {}
 
-void HandleInstallmentDeadline(Game&, int) {}
-
 void HandleVolumeAnnounced(Game& game, int entry) {
     auto& s = game.state();
     const int comic = s.EventTarget[entry];
