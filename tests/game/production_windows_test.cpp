@@ -211,9 +211,13 @@ TEST(Production, SettingsRefuseEmptyOrPointlessSettingsAndCompactTheRows) {
 TEST(Production, CancelledSettingsLeaveTheKnowledgeAlone) {
     Studio st;
     auto& s = st.s;
-    s.ThemeKnowledge[0] = 7;
+    for (int theme = 0; theme < 7; ++theme) s.ThemeKnowledge[theme] = 7;
     st.t.player.once(FormId::KindChooser, [&](Form& kind) {
         st.t.player.once(FormId::OwnStory, [&](Form& f) {
+            // Seven candidate rows, 107 pixels: taller than the pane, so the list scrolls.
+            EXPECT_EQ(f.ctl("Picture4").height, 107);
+            EXPECT_EQ(f.ctl("VScroll1").max, 107 - 89 + 4);
+            EXPECT_EQ(f.ctl("Label10", 6).caption, s.ThemeName[6]);
             f.dblClick("Label10", 0);
             Hold(f, "Image4", 0, 4);
             f.click("Command2");
@@ -224,7 +228,7 @@ TEST(Production, CancelledSettingsLeaveTheKnowledgeAlone) {
         kind.click("Command1", 3);
     });
     st.newComic();
-    EXPECT_EQ(s.ThemeKnowledge[0], 7);
+    for (int theme = 0; theme < 7; ++theme) EXPECT_EQ(s.ThemeKnowledge[theme], 7);
     EXPECT_EQ(CountBusySlots(s), 0);
 }
 

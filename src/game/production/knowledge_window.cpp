@@ -19,17 +19,17 @@ void AddRow(Form& f, int i) {
     f.add(ControlKind::Label, "Label1", i).in("Picture1").atPx(4, y, 120, 13).clear();
     f.add(ControlKind::Label, "Label2", i)
         .in("Picture1")
-        .atPx(124, y, 64, 13)
+        .atPx(120, y, 64, 13)
         .clear()
         .aligned(Align::Right)
         .sized(9, true);
     f.add(ControlKind::Shape, "Shape10", i)
         .in("Picture1")
-        .atPx(192, y + 3, 60, 8)
+        .atPx(188, y + 3, 54, 8)
         .back(colors::White)
         .filled = true;
     f.ctl("Shape10", i).borderColor = kBarFrame;
-    f.add(ControlKind::Shape, "Shape", i).in("Picture1").atPx(192, y + 3, 0, 8).back(kBarGreen).filled = true;
+    f.add(ControlKind::Shape, "Shape", i).in("Picture1").atPx(188, y + 3, 0, 8).back(kBarGreen).filled = true;
 }
 
 std::string Whole(double v) {

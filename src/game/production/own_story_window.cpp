@@ -168,9 +168,10 @@ void OwnStoryWindow::Load() {
     s.ThemePickCount = 0;
     for (int t = 0; t < themes && s.ThemePickCount < Capacity(s.ThemePickList); ++t)
         if (s.ThemeKnowledgeDraft[t] > 0) s.ThemePickList[s.ThemePickCount++] = t;
+    // Rows are added first: adding controls moves them, so none is held across it.
+    while (candidateRows_ < s.ThemePickCount) AddCandidateRow(*this, candidateRows_++);
     Control& content = ctl("Picture4");
     content.visible = s.ThemePickCount > 0;
-    while (candidateRows_ < s.ThemePickCount) AddCandidateRow(*this, candidateRows_++);
     for (int i = 0; i < candidateRows_; ++i) {
         const bool shown = i < s.ThemePickCount;
         for (const char* name : {"Label10", "Label2", "Shape10", "Shape"}) ctl(name, i).visible = shown;

@@ -90,15 +90,15 @@ ScheduleWindow::ScheduleWindow(Game& game) : Form(game, FormId::Schedule) {
     add(ControlKind::Label, "Label5", 1).atPx(140, 212, 60, 13).text("剩余点数");
     add(ControlKind::Label, "Label6", 1).atPx(202, 212, 60, 13).aligned(Align::Right);
     add(ControlKind::Button, "Command3").atPx(340, 207, 100, 23).text("均分点数");
-    add(ControlKind::Frame, "Frame1").atPx(8, 236, 200, 40).text("工作的节奏");
+    add(ControlKind::Frame, "Frame1").atPx(8, 236, 200, 42).text("工作的节奏");
     const char* paces[3] = {"轻松", "普通", "紧张"};
     for (int k = 0; k < 3; ++k)
         add(ControlKind::OptionButton, "Option1", k).in("Frame1").atPx(8 + 62 * k, 16, 58, 18).text(paces[k]);
-    add(ControlKind::Frame, "Frame2").atPx(216, 236, 120, 40).text("体力");
-    add(ControlKind::Label, "Label10", 0).in("Frame2").atPx(6, 14, 108, 12).aligned(Align::Center);
-    add(ControlKind::Shape, "Shape11", 0).in("Frame2").atPx(6, 27, 108, 5).back(colors::White).filled = true;
-    add(ControlKind::Shape, "Shape2", 0).in("Frame2").atPx(6, 27, 0, 5).back(kBarGreen).filled = true;
-    add(ControlKind::Label, "Label7").in("Frame2").atPx(6, 32, 108, 12).aligned(Align::Center);
+    add(ControlKind::Frame, "Frame2").atPx(216, 230, 120, 52).text("体力");
+    add(ControlKind::Label, "Label10", 0).in("Frame2").atPx(6, 13, 108, 13).aligned(Align::Center);
+    add(ControlKind::Shape, "Shape11", 0).in("Frame2").atPx(6, 28, 108, 5).back(colors::White).filled = true;
+    add(ControlKind::Shape, "Shape2", 0).in("Frame2").atPx(6, 28, 0, 5).back(kBarGreen).filled = true;
+    add(ControlKind::Label, "Label7").in("Frame2").atPx(6, 35, 108, 14).aligned(Align::Center);
     add(ControlKind::Button, "Command2").atPx(344, 238, 96, 20).text("确定").defaultButton();
     add(ControlKind::Button, "Command1").atPx(344, 262, 96, 20).text("取消");
     add(ControlKind::Timer, "Timer1").every(100);
