@@ -117,6 +117,13 @@ int lineOfGroup(GameState& s, int group) {
     return line;
 }
 
+// The file's length as the format gives it.
+long expectedLines(const GameState& s) {
+    return 8010 + (s.VoteCount + 1) + s.CandidateCount + s.AssetRankCount + 2 * s.MarketCount + s.NovelCount +
+           s.CharacterCount + s.ExistingWorkCount + s.OutingCount + s.JobCount + s.TrainingCount +
+           s.ThemeCount + 296 * s.ComicCount + 4 * s.MagazineCount + s.FurnitureCount;
+}
+
 // A game played a little, with values of every kind the file has to tell apart.
 void playSomeGame(GameState& s) {
     s.PlayerName = "他说\"你好\",再见";
@@ -182,11 +189,7 @@ TEST(SaveFile, NewGameFileHasTheDocumentedLengthAndFirstLine) {
     // As the format describes it the line ends with an empty item; our ActivityWindowOpen is a
     // whole number, whose never-set value is 0, so the last item reads 0.
     EXPECT_EQ(lines.at(0), R"("1.20","Inkmoor",1,0,0,2,1,1,0)");
-    const long expected = 8010 + (s.VoteCount + 1) + s.CandidateCount + s.AssetRankCount + 2 * s.MarketCount +
-                          s.NovelCount + s.CharacterCount + s.ExistingWorkCount + s.OutingCount + s.JobCount +
-                          s.TrainingCount + s.ThemeCount + 296 * s.ComicCount + 4 * s.MagazineCount +
-                          s.FurnitureCount;
-    EXPECT_EQ(static_cast<long>(lines.size()), expected);
+    EXPECT_EQ(static_cast<long>(lines.size()), expectedLines(s));
 }
 
 TEST(SaveFile, PlayedGameSurvivesTheRoundTrip) {
@@ -195,6 +198,7 @@ TEST(SaveFile, PlayedGameSurvivesTheRoundTrip) {
     playSomeGame(s);
     s.VolumePopularity[0][250] = 7; // beyond the file's volumes
     const std::string bytes = encoded(s);
+    EXPECT_EQ(static_cast<long>(linesOf(bytes).size()), expectedLines(s)); // 296 lines for each comic
     // GBK on disk: "星" is D0 C7; the doubled quotes stand in the name.
     EXPECT_NE(bytes.find("\"\xD0\xC7"), std::string::npos);
     EXPECT_NE(bytes.find("\"\"\xC4\xE3\xBA\xC3\"\""), std::string::npos) << "quotes are doubled";

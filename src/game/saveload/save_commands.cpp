@@ -1,5 +1,6 @@
 #include "saveload/save_commands.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "core/game.h"
@@ -11,6 +12,12 @@
 #include "ui/windows.h"
 
 namespace ink {
+
+namespace {
+// A game with every table full saves to about 3.5 MB; anything far larger is no save file and is
+// not read into memory.
+constexpr std::uintmax_t kLargestSaveFile = 64u << 20;
+} // namespace
 
 void SaveGameCommand(Game& game) {
     PauseClock(game);
@@ -35,7 +42,11 @@ void LoadGameCommand(Game& game) {
     // cleanly changes nothing, whether a game runs or the title screen shows.
     std::string bytes;
     std::optional<std::string> fault;
-    if (!save::ReadWholeFile(*path, bytes)) {
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(*path, sizeError);
+    if (!sizeError && size > kLargestSaveFile) {
+        fault = "这个文件太大，不是本游戏的存档文件。";
+    } else if (!save::ReadWholeFile(*path, bytes)) {
         fault = "无法打开文件“" + *path + "”。";
     } else {
         auto trial = std::make_unique<GameState>();

@@ -202,6 +202,7 @@ struct Number {
     bool whole = false;
     int64_t i = 0;
     double d = 0;
+    float f = 0; // read as a float on its own, so a skill's shortest digits give back the same float
 };
 
 std::optional<Number> parseNumber(std::string_view s) {
@@ -239,6 +240,7 @@ std::optional<Number> parseNumber(std::string_view s) {
         if (r.ec == std::errc() && r.ptr == text.data() + text.size()) {
             n.whole = true;
             n.d = static_cast<double>(n.i);
+            n.f = static_cast<float>(n.i);
             return n;
         }
     }
@@ -251,6 +253,8 @@ std::optional<Number> parseNumber(std::string_view s) {
     }
     auto r = std::from_chars(plain.data(), plain.data() + plain.size(), n.d);
     if (r.ec != std::errc() || !std::isfinite(n.d)) return std::nullopt;
+    if (std::from_chars(plain.data(), plain.data() + plain.size(), n.f).ec != std::errc())
+        n.f = static_cast<float>(n.d);
     return n;
 }
 
@@ -345,7 +349,7 @@ class Reader {
         // The number an item spells, if any: a quoted text may spell one too.
         auto number = [&]() -> std::optional<Number> {
             if (t_.quoted) return parseNumber(text_);
-            if (t_.raw.empty()) return Number{true, 0, 0.0};
+            if (t_.raw.empty()) return Number{true, 0, 0.0, 0.0f};
             return parseNumber(t_.raw);
         };
         return std::visit(
@@ -371,10 +375,14 @@ class Reader {
                         if (!c) return fault(notNumber);
                         *p = *c;
                     }
-                } else if constexpr (std::is_floating_point_v<T>) {
+                } else if constexpr (std::is_same_v<T, float>) {
                     auto n = number();
                     if (!n) return fault(notNumber);
-                    *p = static_cast<T>(n->whole ? static_cast<double>(n->i) : n->d);
+                    *p = n->f;
+                } else if constexpr (std::is_same_v<T, double>) {
+                    auto n = number();
+                    if (!n) return fault(notNumber);
+                    *p = n->d;
                 } else {
                     auto n = number();
                     if (!n) return fault(notNumber);
@@ -448,7 +456,9 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     const fs::path target(path);
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
-    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name.append(target.filename().string()).append(".XXXXXX");
+    std::string tmpl = (dir / name).string();
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) return false;
     bool ok = true;
