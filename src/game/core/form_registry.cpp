@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "activities/activity_windows.h"
 #include "activities/assistants.h"
+#include "activities/activity_windows.h"
 #include "activities/gains.h"
 #include "activities/outings.h"
 #include "activities/side_jobs.h"
@@ -60,11 +60,7 @@ void RegisterAllForms(Windows& w) {
     reg<CheatWindow>(w, FormId::Cheat);
     reg<ToolWindow>(w, FormId::ToolWindow);
     reg<OwnStoryWindow>(w, FormId::OwnStory);
-    reg<OwnStoryWindow>(w, FormId::OwnStory);
     reg<KindChooserWindow>(w, FormId::KindChooser);
-    reg<PlagiarismChooserWindow>(w, FormId::PlagiarismChooser);
-    reg<NovelChooserWindow>(w, FormId::NovelChooser);
-    reg<RightsRefusedWindow>(w, FormId::RightsRefused);
     reg<PlagiarismChooserWindow>(w, FormId::PlagiarismChooser);
     reg<NovelChooserWindow>(w, FormId::NovelChooser);
     reg<RightsRefusedWindow>(w, FormId::RightsRefused);
@@ -109,7 +105,6 @@ void RegisterAllForms(Windows& w) {
     reg<TutorialWindow>(w, FormId::TutorialStart);
     reg<EquipmentShopWindow>(w, FormId::EquipmentShop);
     reg<FinishedComicTitleWindow>(w, FormId::FinishedComicTitle);
-    reg<ComicSheetWindow>(w, FormId::ComicSheet);
     reg<ComicSheetWindow>(w, FormId::ComicSheet);
     reg<AccidentWindow>(w, FormId::Accident);
     reg<LevelUpWindow>(w, FormId::LevelUp);
