@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "core/main_window.h"
@@ -397,7 +399,8 @@ TEST(MenuCommands, SettingsMarksFollowTheStateAfterANewGame) {
 
 TEST(MenuCommands, SaveAndLoadGoThroughTheirDialogs) {
     Play p(Phase::Game);
-    const std::string file = ::testing::TempDir() + "inkmoor-menu-test.tkv";
+    // One file per process, so test runs side by side never share it.
+    const std::string file = ::testing::TempDir() + "inkmoor-menu-test-" + std::to_string(::getpid()) + ".tkv";
     std::remove(file.c_str());
     p.state().PlayerMoney = 4321;
     p.t.player.saveFiles = {"", file};
