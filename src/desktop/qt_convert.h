@@ -25,11 +25,11 @@ constexpr int pointsToPixels(int points) {
     return (points * 96 + 36) / 72;
 }
 
-inline QFont controlFont(const FontSpec& spec) {
+inline QFont controlFont(const FontSpec& font) {
     QFont f = QApplication::font();
-    f.setPixelSize(pointsToPixels(spec.points > 0 ? spec.points : 9));
-    f.setBold(spec.bold);
-    f.setUnderline(spec.underline);
+    f.setPixelSize(pointsToPixels(font.points > 0 ? font.points : 9));
+    f.setBold(font.bold);
+    f.setUnderline(font.underline);
     return f;
 }
 
