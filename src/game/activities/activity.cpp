@@ -55,17 +55,6 @@ void RememberActivityWindow(Form& f) {
     s.WinLeft[31] = toTwips(f.left);
 }
 
-void AddDialogHeader(Form& f, int widthTw, const std::string& text) {
-    f.add(ControlKind::Shape, "Shape1", 0).at(120, 120, widthTw, 330).back(colors::HeaderBlue).filled = true;
-    f.add(ControlKind::Label, "Label1", 0)
-        .at(120, 165, widthTw, 255)
-        .text(text)
-        .clear()
-        .fore(colors::White)
-        .aligned(Align::Center)
-        .sized(9, true);
-}
-
 void RefuseListKey(Form& f, int& key) {
     key = 0;
     f.game().desktop().beep();

@@ -3,6 +3,8 @@
 // text, stopping it, and the shared place of the activity windows.
 #include <string>
 
+#include "core/dialog_header.h"
+
 namespace ink {
 
 class Game;
@@ -32,8 +34,6 @@ std::string HourText(int hour);
 void PlaceActivityWindow(Form& f);
 void RememberActivityWindow(Form& f);
 
-// The blue heading band of the activity dialogs with its white text, Shape1(0) and Label1(0).
-void AddDialogHeader(Form& f, int widthTw, const std::string& text);
 // A list that only the mouse may work: every key beeps and is dropped.
 void RefuseListKey(Form& f, int& key);
 

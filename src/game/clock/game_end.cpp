@@ -1,5 +1,7 @@
 #include "clock/game_end.h"
 
+#include "core/dialog_header.h"
+
 #include "core/main_window.h"
 #include "core/shell.h"
 #include "ui/desktop.h"
@@ -24,17 +26,6 @@ namespace {
 constexpr int kViewHeightPx = 105;  // 1575 twips
 constexpr int kTextStartTopPx = 96; // 1440 twips
 constexpr int kTextHeightPx = 161;  // 2415 twips
-
-void AddHeader(Form& f, const std::string& text, int widthTw) {
-    f.add(ControlKind::Shape, "Shape1", 0).at(120, 120, widthTw, 330).back(colors::HeaderBlue).filled = true;
-    f.add(ControlKind::Label, "Label1", 0)
-        .at(120, 165, widthTw, 255)
-        .text(text)
-        .clear()
-        .fore(colors::White)
-        .aligned(Align::Center)
-        .sized(9, true);
-}
 
 // The way back to the title screen from either window.
 void BackToTitle(Game& game, FormId leaving) {
@@ -77,7 +68,7 @@ GameOverWindow::GameOverWindow(Game& game) : Form(game, FormId::GameOver) {
     caption = "游戏结束";
     setSize(4695, 2430);
     pausesClock = true;
-    AddHeader(*this, "== 游戏结束 ==", 4335);
+    AddDialogHeader(*this, 4335, "== 游戏结束 ==");
     add(ControlKind::TextBox, "Text1").at(120, 570, 4335, 855);
     add(ControlKind::Button, "Command1").at(1740, 1560, 1095, 375).text("再见").defaultButton();
     Control& text = ctl("Text1");
@@ -104,7 +95,7 @@ EndingWindow::EndingWindow(Game& game) : Form(game, FormId::Ending) {
     caption = "结尾";
     setSize(4560, 3105);
     pausesClock = true;
-    AddHeader(*this, "== 游戏通关啦 ==", 4200);
+    AddDialogHeader(*this, 4200, "== 游戏通关啦 ==");
     add(ControlKind::PictureBox, "Picture1").at(120, 570, 4200, 1575).back(colors::White).framed();
     add(ControlKind::TextBox, "Text1")
         .in("Picture1")

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "clock/game_end.h"
+#include "core/dialog_header.h"
 #include "core/game.h"
 #include "core/shell.h"
 #include "publishing/publishing_common.h"
@@ -23,17 +24,6 @@ constexpr int64_t kPrizeMoney = 80'000'000;
 // Whether comic i won the prize of publisher q (0..4).
 bool WonPrizeOf(const GameState& s, int i, int q) {
     return s.ComicWonPrize[i] == 1 && PublisherOf(s, s.ComicMagazine[i]) - 1 == q;
-}
-
-void AddDialogHeader(Form& f, int widthTw, const std::string& heading) {
-    f.add(ControlKind::Shape, "Shape1", 0).at(120, 120, widthTw, 300).back(colors::HeaderBlue).filled = true;
-    f.add(ControlKind::Label, "Label3", 0)
-        .at(120, 150, widthTw, 255)
-        .text(heading)
-        .clear()
-        .fore(colors::White)
-        .aligned(Align::Center)
-        .sized(9, true);
 }
 
 } // namespace
@@ -102,7 +92,7 @@ PrizeWindow::PrizeWindow(Game& game) : Form(game, FormId::Prize) {
     setSize(5400, 3600);
     pausesClock = false; // the ceremony's prize window leaves the timer running
     closePolicy = ClosePolicy::Removed;
-    AddDialogHeader(*this, 5055, "== 获得了漫画奖 ==");
+    AddDialogHeader(*this, 5055, "== 获得了漫画奖 ==", kSlimHeaderBand);
     add(ControlKind::Image, "Image1").atPx(16, 40, 80, 80).pic("Graphic/PrizeAward.bmp");
     const char* rows[] = {"标题", "会社", "奖金"};
     const int value[] = {1, 0, 2};
@@ -131,7 +121,7 @@ TrophyCabinetWindow::TrophyCabinetWindow(Game& game) : Form(game, FormId::Trophy
     setSize(8400, 5100);
     pausesClock = true;
     closePolicy = ClosePolicy::Kept;
-    AddDialogHeader(*this, 8055, "== 目前获得的漫画奖奖杯 ==");
+    AddDialogHeader(*this, 8055, "== 目前获得的漫画奖奖杯 ==", kSlimHeaderBand);
     add(ControlKind::PictureBox, "Picture2", 5).pic("Graphic/Trophy.bmp").hidden();
     for (int q = 0; q < kPublishers; ++q) {
         const int x = q < 3 ? 120 : 4200;
@@ -185,7 +175,7 @@ PublisherRelationsWindow::PublisherRelationsWindow(Game& game) : Form(game, Form
     closePolicy = ClosePolicy::Kept;
     minButton = true;
     setSize(4800, 2400);
-    AddDialogHeader(*this, 4455, "== 与出版社的友好关系 ==");
+    AddDialogHeader(*this, 4455, "== 与出版社的友好关系 ==", kSlimHeaderBand);
     add(ControlKind::PictureBox, "Picture1").at(120, 540, 4455, 1500).back(colors::White);
     add(ControlKind::Label, "Label2")
         .in("Picture1")

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/dialog_header.h"
 #include "core/game.h"
 #include "core/money.h"
 #include "core/shell.h"
@@ -20,17 +21,6 @@ constexpr int kRowPitch = 15;         // pixels between list rows
 constexpr int kMagazineViewport = 90; // pixels of the magazine list shown at once
 constexpr int kComicViewport = 105;   // seven titles
 
-void AddHeader(Form& f, int widthTw, const std::string& heading) {
-    f.add(ControlKind::Shape, "Shape1", 0).at(120, 120, widthTw, 300).back(colors::HeaderBlue).filled = true;
-    f.add(ControlKind::Label, "Label3", 0)
-        .at(120, 150, widthTw, 255)
-        .text(heading)
-        .clear()
-        .fore(colors::White)
-        .aligned(Align::Center)
-        .sized(9, true);
-}
-
 // The scroll bar of a panel that is taller than its viewport; moving it moves the panel.
 void FitScroll(Control& bar, int panelHeight, int viewport) {
     bar.min = 0;
@@ -48,7 +38,7 @@ FeeNoticeWindow::FeeNoticeWindow(Game& game) : Form(game, FormId::FeeNotice) {
     setSize(4200, 2700);
     pausesClock = true;
     closePolicy = ClosePolicy::Removed;
-    AddHeader(*this, 3855, "== 稿费 ==");
+    AddDialogHeader(*this, 3855, "== 稿费 ==", kSlimHeaderBand);
     add(ControlKind::Image, "Image1").at(240, 600, 480, 480).pic("Graphic/IconInfo.bmp");
     add(ControlKind::Shape, "Shape1", 1).at(900, 600, 3075, 300).back(colors::HeaderBlue).filled = true;
     add(ControlKind::Label, "Label1", 1)
@@ -73,7 +63,7 @@ NewComicWindow::NewComicWindow(Game& game) : Form(game, FormId::NewComic) {
     setSize(3600, 2700);
     pausesClock = true;
     closePolicy = ClosePolicy::Kept;
-    AddHeader(*this, 3255, "== 送出漫画吗？ ==");
+    AddDialogHeader(*this, 3255, "== 送出漫画吗？ ==", kSlimHeaderBand);
     add(ControlKind::Button, "Command1", 0).at(600, 600, 2280, 375).text("寄到出版社");
     add(ControlKind::Button, "Command1", 1).at(600, 1080, 2280, 375).text("送到出版社");
     add(ControlKind::Button, "Command1", 3).at(600, 1560, 2280, 375).text("今天还是算了").cancelButton();
@@ -102,8 +92,8 @@ SubmissionWindow::SubmissionWindow(Game& game, FormId id, bool byMail)
     setSize(7200, 5400);
     pausesClock = true;
     closePolicy = ClosePolicy::Kept;
-    AddHeader(*this, 6855,
-              byMail ? "== 送创作的漫画去参加杂志的新人奖评选 ==" : "== 送创作的漫画到出版社 ==");
+    AddDialogHeader(*this, 6855, byMail ? "== 送创作的漫画去参加杂志的新人奖评选 ==" : "== 送创作的漫画到出版社 ==",
+                    kSlimHeaderBand);
     // Magazine list.
     add(ControlKind::Label, "Label8", 0).at(120, 540, 1500, 255).text("出版社");
     add(ControlKind::Label, "Label8", 1).at(1680, 540, 1800, 255).text(byMail ? "杂志社" : "杂志名");
