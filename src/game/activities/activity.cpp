@@ -60,4 +60,17 @@ void RefuseListKey(Form& f, int& key) {
     f.game().desktop().beep();
 }
 
+void ActivityListChooser::Click(Control& c) {
+    if (c.is("Combo1"))
+        pick(c.listIndex);
+    else if (c.is("Command3"))
+        start();
+    else if (c.is("Command2"))
+        unloadMe();
+}
+
+void ActivityListChooser::KeyPress(Control& c, int& key) {
+    if (c.is("Combo1")) RefuseListKey(*this, key);
+}
+
 } // namespace ink

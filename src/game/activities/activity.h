@@ -7,6 +7,19 @@
 
 namespace ink {
 
+// A chooser whose drop-down list `Combo1` picks a row, `Command3` starts it and `Command2` cancels;
+// the list takes no typing.
+class ActivityListChooser : public Form {
+  public:
+    using Form::Form;
+    void Click(Control& c) override;
+    void KeyPress(Control& c, int& key) override;
+
+  protected:
+    virtual void pick(int row) = 0;
+    virtual void start() = 0;
+};
+
 class Game;
 class Form;
 struct GameState;

@@ -87,7 +87,7 @@ void ShowStamina(Form& f) {
 
 // ---- the chooser ----------------------------------------------------------------------------
 
-JobChooserWindow::JobChooserWindow(Game& game) : Form(game, FormId::JobChooser) {
+JobChooserWindow::JobChooserWindow(Game& game) : ActivityListChooser(game, FormId::JobChooser) {
     caption = "进行打工";
     setSize(3690, 3015);
     pausesClock = true;
@@ -134,19 +134,6 @@ void JobChooserWindow::pick(int r) {
     ctl("Label1", 3).caption = FormatDuration(s.JobMinutes[r]);
     ctl("Label1", 5).caption = FormatMoney(s, s.JobWage) + "円";
     ctl("Label1", 6).caption = "-" + numberText(s.JobStaminaCost[r]) + "点";
-}
-
-void JobChooserWindow::Click(Control& c) {
-    if (c.is("Combo1"))
-        pick(c.listIndex);
-    else if (c.is("Command3"))
-        start();
-    else if (c.is("Command2"))
-        unloadMe();
-}
-
-void JobChooserWindow::KeyPress(Control& c, int& key) {
-    if (c.is("Combo1")) RefuseListKey(*this, key);
 }
 
 void JobChooserWindow::start() {

@@ -1,21 +1,20 @@
 #pragma once
 // Side jobs: the chooser, the job's end with its knowledge gains, and the wage window.
+#include "activities/activity.h"
 #include "ui/form.h"
 
 namespace ink {
 
 // "进行打工": the job list, its length, wage and stamina cost.
-class JobChooserWindow : public Form {
+class JobChooserWindow : public ActivityListChooser {
   public:
     explicit JobChooserWindow(Game& game);
     void Load() override;
     void Unload() override;
-    void Click(Control& c) override;
-    void KeyPress(Control& c, int& key) override;
 
   private:
-    void pick(int row);
-    void start();
+    void pick(int row) override;
+    void start() override;
 };
 
 // "打工结束": pays the wage as it opens.

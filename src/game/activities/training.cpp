@@ -35,7 +35,7 @@ int TrainedSkill(int kind) {
     }
 }
 
-TrainingChooserWindow::TrainingChooserWindow(Game& game) : Form(game, FormId::TrainingChooser) {
+TrainingChooserWindow::TrainingChooserWindow(Game& game) : ActivityListChooser(game, FormId::TrainingChooser) {
     caption = "进行修行";
     setSize(3690, 3015);
     pausesClock = true;
@@ -86,19 +86,6 @@ void TrainingChooserWindow::pick(int r) {
     ctl("Label1", 1).caption = FormatDuration(s.TrainingMinutes[r]);
     ctl("Label1", 3).caption = FormatMoney(s, s.TrainingCost[r]) + "円";
     ctl("Label1", 6).caption = "-" + numberText(s.TrainingStamina[r]) + "点";
-}
-
-void TrainingChooserWindow::Click(Control& c) {
-    if (c.is("Combo1"))
-        pick(c.listIndex);
-    else if (c.is("Command3"))
-        start();
-    else if (c.is("Command2"))
-        unloadMe();
-}
-
-void TrainingChooserWindow::KeyPress(Control& c, int& key) {
-    if (c.is("Combo1")) RefuseListKey(*this, key);
 }
 
 void TrainingChooserWindow::start() {
