@@ -35,46 +35,23 @@ Box greyBox(double a0, double a1, double b0, double b1, double z0, double z1) {
 // Fills the part of a top face (height z) that the rule marks; the rule sees (u, v) in 0..1 along a, b.
 void topPaint(const Layer& L, double a0, double a1, double b0, double b1, double z,
               const std::function<Color(double, double)>& rule) {
-    for (int j = 0; j < L.img.height(); ++j)
-        for (int i = 0; i < L.img.width(); ++i) {
-            double a, b;
-            iso::Pt q = L.scene(i, j);
-            iso::grid(q.x, q.y, z, a, b);
-            if (a >= a0 && a <= a1 && b >= b0 && b <= b1) {
-                Color c = rule((a - a0) / (a1 - a0), (b - b0) / (b1 - b0));
-                if (c.opaque()) L.img.set(i, j, c);
-            }
-        }
+    iso::floorPaint(L, a0, a1, b0, b1, z, [&](double a, double b, int, int) {
+        return rule((a - a0) / (a1 - a0), (b - b0) / (b1 - b0));
+    });
 }
 
 // The side b = b (facing down-left) painted by a rule of (u along a, v up) in 0..1.
 void sidePaintB(const Layer& L, double b, double a0, double a1, double z0, double z1,
                 const std::function<Color(double, double)>& rule) {
-    for (int j = 0; j < L.img.height(); ++j)
-        for (int i = 0; i < L.img.width(); ++i) {
-            auto [x, y] = L.scene(i, j);
-            double a = (x + 112) / 6 - b;
-            double z = 3 * (a - b) - 29 - y;
-            if (a >= a0 && a <= a1 && z >= z0 && z <= z1) {
-                Color c = rule((a - a0) / (a1 - a0), (z - z0) / (z1 - z0));
-                if (c.opaque()) L.img.set(i, j, c);
-            }
-        }
+    iso::wallPaintB(L, b, a0, a1, z0, z1,
+                    [&](double a, double z) { return rule((a - a0) / (a1 - a0), (z - z0) / (z1 - z0)); });
 }
 
 // The side a = a (facing down-right) painted by a rule of (u along b, v up) in 0..1.
 void sidePaintA(const Layer& L, double a, double b0, double b1, double z0, double z1,
                 const std::function<Color(double, double)>& rule) {
-    for (int j = 0; j < L.img.height(); ++j)
-        for (int i = 0; i < L.img.width(); ++i) {
-            auto [x, y] = L.scene(i, j);
-            double b = (x + 112) / 6 - a;
-            double z = 3 * (a - b) - 29 - y;
-            if (b >= b0 && b <= b1 && z >= z0 && z <= z1) {
-                Color c = rule((b - b0) / (b1 - b0), (z - z0) / (z1 - z0));
-                if (c.opaque()) L.img.set(i, j, c);
-            }
-        }
+    iso::wallPaintA(L, a, b0, b1, z0, z1,
+                    [&](double b, double z) { return rule((b - b0) / (b1 - b0), (z - z0) / (z1 - z0)); });
 }
 
 double frac(double v) {

@@ -62,4 +62,46 @@ void Layer::wallB(double b, double a0, double a1, double z0, double z1, Color c)
     quad(P(a0, b, z0), P(a1, b, z0), P(a1, b, z1), P(a0, b, z1), c);
 }
 
+void floorPaint(const Layer& L, double a0, double a1, double b0, double b1, double z,
+                const std::function<Color(double, double, int, int)>& rule) {
+    for (int j = 0; j < L.img.height(); ++j)
+        for (int i = 0; i < L.img.width(); ++i) {
+            double a, b;
+            iso::Pt q = L.scene(i, j);
+            iso::grid(q.x, q.y, z, a, b);
+            if (a >= a0 && a <= a1 && b >= b0 && b <= b1) {
+                Color c = rule(a, b, i + L.ox, j + L.oy);
+                if (c.opaque()) L.img.set(i, j, c);
+            }
+        }
+}
+
+void wallPaintA(const Layer& L, double a, double b0, double b1, double z0, double z1,
+                const std::function<Color(double, double)>& rule) {
+    for (int j = 0; j < L.img.height(); ++j)
+        for (int i = 0; i < L.img.width(); ++i) {
+            auto [x, y] = L.scene(i, j);
+            double b = (x + 112) / 6 - a;
+            double z = 3 * (a - b) - 29 - y;
+            if (b >= b0 && b <= b1 && z >= z0 && z <= z1) {
+                Color c = rule(b, z);
+                if (c.opaque()) L.img.set(i, j, c);
+            }
+        }
+}
+
+void wallPaintB(const Layer& L, double b, double a0, double a1, double z0, double z1,
+                const std::function<Color(double, double)>& rule) {
+    for (int j = 0; j < L.img.height(); ++j)
+        for (int i = 0; i < L.img.width(); ++i) {
+            auto [x, y] = L.scene(i, j);
+            double a = (x + 112) / 6 - b;
+            double z = 3 * (a - b) - 29 - y;
+            if (a >= a0 && a <= a1 && z >= z0 && z <= z1) {
+                Color c = rule(a, z);
+                if (c.opaque()) L.img.set(i, j, c);
+            }
+        }
+}
+
 } // namespace art::iso

@@ -4,6 +4,7 @@
 // A figure standing on grid point (a, b) has its feet at scene pixel P(a, b): a step along a moves
 // (+6, +3) (down-right), a step along b moves (+6, -3) (up-right). The figures' cells (cx, cy) are
 // a = (cx + cy) / 2, b = (cx - cy) / 2. Heights z go straight up the screen.
+#include <functional>
 #include <vector>
 
 #include "image.h"
@@ -52,5 +53,17 @@ struct Layer {
     void wallA(double a, double b0, double b1, double z0, double z1, Color c) const;
     void wallB(double b, double a0, double a1, double z0, double z1, Color c) const;
 };
+
+// Pixel painters over the scene's grid: each calls its rule for every pixel of the layer whose grid
+// point lies in the rectangle, and sets the pixel to the rule's colour unless it is transparent.
+// The floor rule sees (a, b) and the picture's pixel; a wall rule sees its plane's coordinates.
+void floorPaint(const Layer& L, double a0, double a1, double b0, double b1, double z,
+                const std::function<Color(double, double, int, int)>& rule);
+// The wall plane a = a (facing down-right), by a rule of (b, z).
+void wallPaintA(const Layer& L, double a, double b0, double b1, double z0, double z1,
+                const std::function<Color(double, double)>& rule);
+// The wall plane b = b (facing down-left), by a rule of (a, z).
+void wallPaintB(const Layer& L, double b, double a0, double a1, double z0, double z1,
+                const std::function<Color(double, double)>& rule);
 
 } // namespace art::iso

@@ -11,6 +11,10 @@ namespace art {
 
 namespace {
 
+using iso::floorPaint;
+using iso::wallPaintA;
+using iso::wallPaintB;
+
 using iso::Box;
 using iso::Layer;
 using iso::P;
@@ -29,51 +33,6 @@ void paintNight(Image& img) {
         for (int x = 0; x < img.width(); ++x) {
             int level = 16 * y / std::max(1, img.height());
             img.set(x, y, bayer(x, y) < level ? pal::nightLo : pal::night);
-        }
-}
-
-// Fills the pixels whose grid point at height z lies in the rectangle, by a colour rule.
-void floorPaint(const Layer& L, double a0, double a1, double b0, double b1, double z,
-                const std::function<Color(double, double, int, int)>& rule) {
-    for (int j = 0; j < L.img.height(); ++j)
-        for (int i = 0; i < L.img.width(); ++i) {
-            double a, b;
-            iso::Pt q = L.scene(i, j);
-            iso::grid(q.x, q.y, z, a, b);
-            if (a >= a0 && a <= a1 && b >= b0 && b <= b1) {
-                Color c = rule(a, b, i + L.ox, j + L.oy);
-                if (c.opaque()) L.img.set(i, j, c);
-            }
-        }
-}
-
-// Fills the pixels of the wall plane a = a (facing down-right) by a rule of (b, z).
-void wallPaintA(const Layer& L, double a, double b0, double b1, double z0, double z1,
-                const std::function<Color(double, double)>& rule) {
-    for (int j = 0; j < L.img.height(); ++j)
-        for (int i = 0; i < L.img.width(); ++i) {
-            auto [x, y] = L.scene(i, j);
-            double b = (x + 112) / 6 - a;
-            double z = 3 * (a - b) - 29 - y;
-            if (b >= b0 && b <= b1 && z >= z0 && z <= z1) {
-                Color c = rule(b, z);
-                if (c.opaque()) L.img.set(i, j, c);
-            }
-        }
-}
-
-// The same for the wall plane b = b (facing down-left), by a rule of (a, z).
-void wallPaintB(const Layer& L, double b, double a0, double a1, double z0, double z1,
-                const std::function<Color(double, double)>& rule) {
-    for (int j = 0; j < L.img.height(); ++j)
-        for (int i = 0; i < L.img.width(); ++i) {
-            auto [x, y] = L.scene(i, j);
-            double a = (x + 112) / 6 - b;
-            double z = 3 * (a - b) - 29 - y;
-            if (a >= a0 && a <= a1 && z >= z0 && z <= z1) {
-                Color c = rule(a, z);
-                if (c.opaque()) L.img.set(i, j, c);
-            }
         }
 }
 
