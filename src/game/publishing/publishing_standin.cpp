@@ -1,6 +1,6 @@
-// stand-in until the serials, volumes and media deals are built: of the hourly sales only the
-// publisher's prize for a best-selling comic; of the event handlers only the volume announcement
-// queues its release, as the queue relies on.
+// stand-in until the serial notices and the collected volumes are built: of the hourly sales only
+// the publisher's prize for a best-selling comic; of the event handlers only the volume
+// announcement queues its release, as the queue relies on.
 #include "publishing/publishing_step.h"
 
 #include "clock/event_queue.h"
@@ -13,7 +13,6 @@
 namespace ink {
 
 void BoostHotSellers(Game&) {}
-void PayFilmIncome(Game&, int) {}
 
 void SellPlayerVolumes(Game& game, int comic) {
     auto& s = game.state();
@@ -31,8 +30,6 @@ void SellPlayerVolumes(Game& game, int comic) {
 
 void CheckVolumeReturns(Game&, int) {}
 
-void RollMediaDeals(Game&) {}
-
 void HandleVolumeAnnounced(Game& game, int entry) {
     auto& s = game.state();
     const int comic = s.EventTarget[entry];
@@ -42,12 +39,6 @@ void HandleVolumeAnnounced(Game& game, int entry) {
 
 void HandleSerialAxed(Game&, int) {}
 void HandlePollResult(Game&, int, int) {}
-void HandleAnimeOffer(Game&, int) {}
-void HandleAnimeBroadcast(Game&, int) {}
 void HandleVolumeRelease(Game&, int) {}
-void HandleMerchandiseOffer(Game&, int) {}
-void HandleAnimeEnded(Game&, int) {}
-void HandleFilmOffer(Game&, int) {}
-void HandleFilmWrapped(Game&, int) {}
 
 } // namespace ink
