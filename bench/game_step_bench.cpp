@@ -5,10 +5,10 @@
 #include "clock/event_queue.h"
 #include "clock/game_step.h"
 #include "core/game.h"
-#include "core/main_window.h"
+#include "frame/main_window.h"
 #include "state/table.h"
-#include "ui/null_desktop.h"
 #include "ui/form.h"
+#include "ui/null_desktop.h"
 
 namespace {
 

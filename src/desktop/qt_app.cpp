@@ -11,7 +11,7 @@
 #include <QTranslator>
 
 #include "core/game.h"
-#include "core/main_window.h"
+#include "frame/main_window.h"
 #include "qt_desktop.h"
 
 namespace ink::desktop {

@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "control_widgets.h"
-#include "core/main_window.h"
 #include "desktop_fixture.h"
+#include "frame/main_window.h"
 
 namespace ink::desktop::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/main_window.h"
+#include "frame/main_window.h"
 #include "market/comic_market.h"
 #include "market/market_step.h"
 #include "qt_desktop.h"

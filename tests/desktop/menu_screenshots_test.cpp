@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/main_window.h"
+#include "frame/main_window.h"
 #include "qt_desktop.h"
 #include "ui/windows.h"
 

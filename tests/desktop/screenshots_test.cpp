@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/main_window.h"
 #include "core/shell.h"
+#include "frame/main_window.h"
 #include "help_window.h"
 #include "qt_desktop.h"
 #include "state/game_state.h"

@@ -4,9 +4,9 @@
 #include "activities/gains.h"
 #include "activities/outings.h"
 #include "activities/side_jobs.h"
-#include "core/menu_commands.h"
 #include "core/money.h"
 #include "core/shell.h"
+#include "frame/menu_commands.h"
 #include "support/game_step_support.h"
 
 using namespace ink;

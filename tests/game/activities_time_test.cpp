@@ -3,8 +3,8 @@
 #include "activities/activities_step.h"
 #include "activities/activity.h"
 #include "activities/activity_windows.h"
-#include "core/menu_commands.h"
 #include "core/shell.h"
+#include "frame/menu_commands.h"
 #include "support/game_step_support.h"
 
 using namespace ink;

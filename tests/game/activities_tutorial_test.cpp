@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "activities/tutorial.h"
-#include "core/menu_commands.h"
 #include "core/shell.h"
+#include "frame/menu_commands.h"
 #include "support/game_step_support.h"
 #include "ui/utf8.h"
 

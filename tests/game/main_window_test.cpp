@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/main_window.h"
 #include "core/shell.h"
-#include "core/status_window.h"
+#include "frame/main_window.h"
+#include "frame/status_window.h"
 #include "support/scripted_desktop.h"
 #include "ui/windows.h"
 
@@ -11,7 +11,9 @@ using ink::testing::ScriptedGame;
 
 namespace {
 
-Form& mainOf(ScriptedGame& t) { return *t.game.windows().find(FormId::MainFrame); }
+Form& mainOf(ScriptedGame& t) {
+    return *t.game.windows().find(FormId::MainFrame);
+}
 
 void startNewGame(ScriptedGame& t, const std::string& name) {
     t.player.once(FormId::NewGameName, [name](Form& f) {
@@ -97,7 +99,10 @@ TEST(MainWindow, CaptionShowsTheGameDate) {
     Game game; // the state is far too large for the stack
     auto& s = game.state();
     s.GameTitle = "Inkmoor";
-    struct Case { int weekday, month, day, hour, minute, step; const char* want; };
+    struct Case {
+        int weekday, month, day, hour, minute, step;
+        const char* want;
+    };
     const Case cases[] = {
         {5, 7, 3, 13, 5, 0, "Inkmoor 1970年7月3日星期五下午 1时5分"},
         {0, 1, 1, 12, 0, 0, "Inkmoor 1970年1月1日星期日下午 0时0分"},
@@ -203,7 +208,11 @@ TEST(StatusWindow, ShowsStaminaInRedAtFiveAndBarsByValue) {
     startNewGame(t, "太郎");
     auto& s = t.game.state();
     Form& status = *t.game.windows().find(FormId::Status);
-    struct Case { double stamina; const char* text; bool red; };
+    struct Case {
+        double stamina;
+        const char* text;
+        bool red;
+    };
     for (const Case& c : {Case{5.5, "5/25", false}, Case{5.0, "5/25", true}, Case{0.5, "0/25", true}}) {
         s.PlayerStamina = c.stamina;
         s.WinRefresh[4] = 1;

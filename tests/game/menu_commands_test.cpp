@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/main_window.h"
-#include "core/menu_commands.h"
 #include "core/shell.h"
-#include "core/toolbar.h"
+#include "frame/main_window.h"
+#include "frame/menu_commands.h"
+#include "frame/toolbar.h"
 #include "support/scripted_desktop.h"
 #include "ui/windows.h"
 
@@ -400,7 +400,8 @@ TEST(MenuCommands, SettingsMarksFollowTheStateAfterANewGame) {
 TEST(MenuCommands, SaveAndLoadGoThroughTheirDialogs) {
     Play p(Phase::Game);
     // One file per process, so test runs side by side never share it.
-    const std::string file = ::testing::TempDir() + "inkmoor-menu-test-" + std::to_string(::getpid()) + ".tkv";
+    const std::string file =
+        ::testing::TempDir() + "inkmoor-menu-test-" + std::to_string(::getpid()) + ".tkv";
     std::remove(file.c_str());
     p.state().PlayerMoney = 4321;
     p.t.player.saveFiles = {"", file};

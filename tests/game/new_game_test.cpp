@@ -14,7 +14,7 @@
 #include "clock/work_state.h"
 #include "core/content_tables.h"
 #include "core/game.h"
-#include "core/new_game.h"
+#include "frame/new_game.h"
 #include "state/game_state.h"
 #include "state/table.h"
 #include "studio/furniture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/money.h"
-#include "core/new_game.h"
+#include "frame/new_game.h"
 #include "production/comic_records.h"
 #include "support/game_step_support.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/new_game.h"
+#include "frame/new_game.h"
 #include "production/comic_records.h"
 #include "production/work_slots.h"
 #include "support/game_step_support.h"

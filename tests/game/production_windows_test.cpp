@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/new_game.h"
 #include "core/shell.h"
+#include "frame/new_game.h"
 #include "production/comic_records.h"
 #include "production/finished_comic_window.h"
 #include "production/schedule_window.h"

@@ -10,8 +10,8 @@
 
 #include <sys/resource.h>
 
-#include "core/main_window.h"
 #include "core/shell.h"
+#include "frame/main_window.h"
 #include "saveload/save_file.h"
 #include "saveload/save_layout.h"
 #include "support/scripted_desktop.h"

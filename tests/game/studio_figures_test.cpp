@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/new_game.h"
+#include "frame/new_game.h"
 #include "studio/figure_walk.h"
 #include "studio/furniture.h"
 #include "support/game_step_support.h"

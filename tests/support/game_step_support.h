@@ -3,7 +3,7 @@
 // its main timer.
 #include <gtest/gtest.h>
 
-#include "core/main_window.h"
+#include "frame/main_window.h"
 #include "studio/figure_walk.h"
 #include "support/scripted_desktop.h"
 #include "ui/windows.h"

@@ -4,8 +4,8 @@
 
 #include "activities/activity.h"
 #include "core/game.h"
+#include "core/money.h"
 #include "core/shell.h"
-#include "core/status_window.h"
 #include "ui/windows.h"
 
 namespace ink {

@@ -3,9 +3,7 @@
 #include "activities/activity.h"
 #include "core/conversation_box.h"
 #include "core/game.h"
-#include "core/main_window.h"
 #include "core/shell.h"
-#include "core/toolbar.h"
 #include "ui/utf8.h"
 #include "ui/windows.h"
 
@@ -23,8 +21,8 @@ void setTutorialLocks(Game& game, bool enabled) {
     for (const char* item : {"MNewGame", "MChuutoRiaru", "MLoadGame"}) main->menuItem(item).enabled = enabled;
     // Saving belongs to a running game only.
     main->menuItem("MSaveGame").enabled = enabled && game.state().GameRunning == 1;
-    SetToolButtonEnabled(game, 0, enabled);
-    SetToolButtonEnabled(game, 33, enabled);
+    game.frame.setToolButtonEnabled(game, 0, enabled);
+    game.frame.setToolButtonEnabled(game, 33, enabled);
 }
 
 std::string lineAt(const GameState& s, int i) {
@@ -199,7 +197,7 @@ void TutorialWindow::Click(Control& c) {
     if (ending_) {
         unloadMe();
         s.TutorialStep = 0;
-        ReturnToTitle(g, FormId::TutorialStart);
+        g.frame.returnToTitle(g, FormId::TutorialStart);
         return;
     }
     unloadMe();

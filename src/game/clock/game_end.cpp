@@ -1,8 +1,7 @@
 #include "clock/game_end.h"
 
 #include "core/dialog_header.h"
-
-#include "core/main_window.h"
+#include "core/game.h"
 #include "core/shell.h"
 #include "ui/desktop.h"
 #include "ui/windows.h"
@@ -29,7 +28,7 @@ constexpr int kTextHeightPx = 161;  // 2415 twips
 
 // The way back to the title screen from either window.
 void BackToTitle(Game& game, FormId leaving) {
-    ReturnToTitle(game, leaving);
+    game.frame.returnToTitle(game, leaving);
     // A tutorial game that ends here takes the tutorial with it: its guide would otherwise stay on
     // the title screen and its step run on into the next game.
     auto& s = game.state();

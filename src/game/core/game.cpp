@@ -1,17 +1,15 @@
 #include "core/game.h"
 
-#include "core/form_registry.h"
-#include "ui/null_desktop.h"
 #include "ui/form.h"
+#include "ui/null_desktop.h"
 #include "ui/windows.h"
 
 namespace ink {
 
-
 Game::Game(Desktop* desktop)
     : state_(std::make_unique<GameState>()), windows_(std::make_unique<Windows>(*this)),
       nullDesktop_(std::make_unique<NullDesktop>()), desktop_(desktop ? desktop : nullDesktop_.get()) {
-    RegisterAllForms(*windows_);
+    InstallFrame(*this);
 }
 
 Game::~Game() = default;

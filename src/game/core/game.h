@@ -8,14 +8,33 @@
 
 #include "state/game_state.h"
 #include "state/random.h"
+#include "ui/form_id.h"
 
 namespace ink {
 
 class Desktop;
+class Game;
 class Windows;
 
+// What the subsystems ask of the main frame above them. The frame fills these in when it builds
+// the game's windows (InstallFrame), so that every include points down.
+struct FrameHooks {
+    // The way back to the title screen; `leaving` is unloaded before the other windows.
+    void (*returnToTitle)(Game&, FormId leaving) = nullptr;
+    // Enables or disables a toolbar button, in the tool window as well.
+    void (*setToolButtonEnabled)(Game&, int index, bool enabled) = nullptr;
+    // The two halves of starting a game around the showing of the scene and status windows.
+    void (*startGameFrame)(Game&) = nullptr;
+    void (*placeGameStart)(Game&) = nullptr;
+    // The settings methods and the settings menu's check marks.
+    void (*changeToolStyle)(Game&) = nullptr;
+    void (*changeKoukaon)(Game&) = nullptr;
+    void (*changeKingaku)(Game&) = nullptr;
+    void (*markSettings)(Game&) = nullptr;
+};
+
 class Game {
-public:
+  public:
     // Without a desktop the game shows nothing (for tests of the rules alone).
     explicit Game(Desktop* desktop = nullptr);
     ~Game();
@@ -37,7 +56,10 @@ public:
     // while the step is under way must not run the step again.
     bool stepRunning = false;
 
-private:
+    // Filled in by the main frame when the game is built.
+    FrameHooks frame;
+
+  private:
     std::unique_ptr<GameState> state_;
     std::unique_ptr<Windows> windows_;
     std::unique_ptr<Desktop> nullDesktop_;
@@ -46,7 +68,13 @@ private:
     std::deque<double> scripted_;
 };
 
+// Built by the main frame above every subsystem: registers how to build every window of the game
+// and fills in the game's frame hooks. The game calls it once, when it is built.
+void InstallFrame(Game& game);
+
 // The whole part of a number, towards minus infinity.
-inline int64_t Int(double d) { return static_cast<int64_t>(std::floor(d)); }
+inline int64_t Int(double d) {
+    return static_cast<int64_t>(std::floor(d));
+}
 
 } // namespace ink

@@ -1,5 +1,6 @@
 #include "core/money.h"
 
+#include <charconv>
 #include <cstdlib>
 
 #include "state/game_state.h"
@@ -33,6 +34,12 @@ std::string FormatMoney(int numberStyle, std::optional<int64_t> amount) {
 
 std::string FormatMoney(const GameState& s, std::optional<int64_t> amount) {
     return FormatMoney(s.SettingNumberStyle, amount);
+}
+
+std::string SkillText(float v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
 }
 
 } // namespace ink

@@ -4,8 +4,6 @@
 #include <memory>
 
 #include "core/game.h"
-#include "core/main_window.h"
-#include "core/menu_commands.h"
 #include "core/shell.h"
 #include "saveload/save_file.h"
 #include "ui/desktop.h"
@@ -64,8 +62,8 @@ void LoadGameCommand(Game& game) {
     auto& s = game.state();
     ResetGameState(s);
     UnloadAllForms(game);
-    StartGameFrame(game);
-    PlaceGameStart(game);
+    game.frame.startGameFrame(game);
+    game.frame.placeGameStart(game);
     // The file read cleanly above, so it reads cleanly over the set-up game as well.
     save::DecodeSaveFile(bytes, s);
 
@@ -76,10 +74,10 @@ void LoadGameCommand(Game& game) {
     }
     // A loaded game runs, whatever the file's flag says: its windows and menus are those of a game.
     s.GameRunning = 1;
-    ChangeToolStyle(game);
-    ChangeKoukaon(game);
-    ChangeKingaku(game);
-    MarkSettings(game);
+    game.frame.changeToolStyle(game);
+    game.frame.changeKoukaon(game);
+    game.frame.changeKingaku(game);
+    game.frame.markSettings(game);
     game.windows().showModeless(FormId::Scene);
     game.windows().showModeless(FormId::Status);
     if (Form* status = game.windows().find(FormId::Status)) game.desktop().activate(*status);

@@ -1,9 +1,9 @@
-#include "core/toolbar.h"
+#include "frame/toolbar.h"
 
 #include <cstdio>
 
 #include "core/game.h"
-#include "core/menu_commands.h"
+#include "frame/menu_commands.h"
 #include "ui/desktop.h"
 #include "ui/windows.h"
 

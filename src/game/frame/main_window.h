@@ -9,7 +9,7 @@
 namespace ink {
 
 class MainFrame : public Form {
-public:
+  public:
     explicit MainFrame(Game& game);
     void Load() override;
     bool QueryUnload() override;

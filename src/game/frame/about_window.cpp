@@ -1,4 +1,4 @@
-#include "core/about_window.h"
+#include "frame/about_window.h"
 
 #include "core/game.h"
 #include "core/maker_info.h"

@@ -1,4 +1,4 @@
-#include "core/menu_commands.h"
+#include "frame/menu_commands.h"
 
 #include <functional>
 #include <map>
@@ -6,8 +6,8 @@
 #include "activities/activity.h"
 #include "activities/assistants.h"
 #include "core/game.h"
-#include "core/main_window.h"
 #include "core/shell.h"
+#include "frame/main_window.h"
 #include "production/work_slots.h"
 #include "saveload/save_commands.h"
 #include "studio/furniture.h"

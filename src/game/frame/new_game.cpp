@@ -1,10 +1,10 @@
-#include "core/new_game.h"
+#include "frame/new_game.h"
 
 #include <string_view>
 
 #include "clock/work_state.h"
 #include "core/content_tables.h"
-#include "core/main_window.h"
+#include "frame/main_window.h"
 #include "state/table.h"
 #include "studio/furniture.h"
 #include "studio/studio_characters.h"

@@ -1,10 +1,10 @@
-#include "core/main_window.h"
+#include "frame/main_window.h"
 
 #include "clock/game_step.h"
-#include "core/menu_commands.h"
-#include "core/new_game.h"
 #include "core/shell.h"
-#include "core/toolbar.h"
+#include "frame/menu_commands.h"
+#include "frame/new_game.h"
+#include "frame/toolbar.h"
 #include "market/rival_series.h"
 #include "studio/figure_walk.h"
 #include "ui/desktop.h"
@@ -35,17 +35,19 @@ std::vector<MenuItem> menuTree() {
     publisherRelations.visible = false;
     return {
         item("MMenu", "菜单(&M)",
-             {item("MNewGame", "开始新游戏(&N)"), item("MChuutoRiaru", "教学模式(&C)"), item("MMinasu02", "-"),
-              item("MSaveGame", "保存游戏(&S)"), item("MLoadGame", "读取游戏(&L)"), item("MMinasu03", "-"),
-              item("MEndGame", "结束游戏(&E)")}),
+             {item("MNewGame", "开始新游戏(&N)"), item("MChuutoRiaru", "教学模式(&C)"),
+              item("MMinasu02", "-"), item("MSaveGame", "保存游戏(&S)"), item("MLoadGame", "读取游戏(&L)"),
+              item("MMinasu03", "-"), item("MEndGame", "结束游戏(&E)")}),
         item("MKoudou", "行动(&K)",
              {item("MZuvra", "漫画(&K)",
                    {item("MNewZuvra", "创作新漫画(&N)"), item("MZuvraRSyuuryou", "完结连载漫画(&E)"),
-                    item("MMinasu04", "-"), item("MZuvraOkuru", "漫画投稿(&T)"), item("MMotikomu", "漫画送稿(&M)")}),
+                    item("MMinasu04", "-"), item("MZuvraOkuru", "漫画投稿(&T)"),
+                    item("MMotikomu", "漫画送稿(&M)")}),
               item("MAsi", "助手(&A)", {item("MGetAsi", "雇佣助手(&G)"), item("MAsiKaiko", "解雇助手(&K)")}),
               item("Minasu05", "-"), item("MSigotosuru", "推进时间(&T)"), item("MSanpo", "外出(&O)"),
               item("MArubaito", "打工(&A)"), item("MSyugyou", "外出修行(&N)"), item("Minasu06", "-"),
-              item("MSukezyuru", "日程表管理(&S)"), item("MDouguKounyu", "购买设备(&D)"), item("MHikkosi", "搬家(&H)")}),
+              item("MSukezyuru", "日程表管理(&S)"), item("MDouguKounyu", "购买设备(&D)"),
+              item("MHikkosi", "搬家(&H)")}),
         item("MInfo", "信息(&I)",
              {item("MRanc", "排名(&R)",
                    {item("MKozinRanc", "个人资产排名(&K)"), item("MComicRank", "漫画销售量排名(&R)")}),
@@ -60,15 +62,21 @@ std::vector<MenuItem> menuTree() {
               item("MKoukaon", "音效(&A)", {marked("MNyes", "开(&Y)"), item("MSno", "关(&N)")}),
               item("MKingakuhyouzi", "数字表示方式(&N)",
                    {marked("MJapanGold", "1万0000(&J)"), item("MSuiizi", "10,000(&S)")}),
-              item("MTool", "工具显示方式", {marked("MToolBox", "工具栏(&B)"), item("MToolWindow", "工具窗(&W)")})}),
-        item("MHelp", "帮助(&H)",
-             {item("MHelpGame", "帮助(&H)"), item("MMinasu01", "-"), item("MHelpVersion", "版本信息(&A)...")}),
+              item("MTool", "工具显示方式",
+                   {marked("MToolBox", "工具栏(&B)"), item("MToolWindow", "工具窗(&W)")})}),
+        item(
+            "MHelp", "帮助(&H)",
+            {item("MHelpGame", "帮助(&H)"), item("MMinasu01", "-"), item("MHelpVersion", "版本信息(&A)...")}),
     };
 }
 
-Form& mainFrame(Game& game) { return game.windows().load(FormId::MainFrame); }
+Form& mainFrame(Game& game) {
+    return game.windows().load(FormId::MainFrame);
+}
 
-void check(Form& main, const char* name, bool on) { main.menuItem(name).checked = on; }
+void check(Form& main, const char* name, bool on) {
+    main.menuItem(name).checked = on;
+}
 
 // The game menus follow whether a game runs; the title screen offers no game command.
 void applyGameMenus(Game& game, bool running) {
@@ -115,7 +123,9 @@ bool MainFrame::QueryUnload() {
     return false;
 }
 
-void MainFrame::Unload() { game().desktop().quit(); }
+void MainFrame::Unload() {
+    game().desktop().quit();
+}
 
 void MainFrame::Timer(Control& c) {
     if (!c.is("Timer1")) return;
@@ -178,10 +188,18 @@ void MainFrame::MenuClick(MenuItem& m) {
     }
 }
 
-void MainFrame::Click(Control& c) { ToolButtonClick(game(), c); }
-void MainFrame::MouseDown(Control& c, const MouseArgs& a) { ToolButtonMouseDown(game(), c, a); }
-void MainFrame::MouseUp(Control& c, const MouseArgs& a) { ToolButtonMouseUp(game(), c, a); }
-void MainFrame::MouseMove(Control& c, const MouseArgs&) { ToolButtonMouseMove(game(), c); }
+void MainFrame::Click(Control& c) {
+    ToolButtonClick(game(), c);
+}
+void MainFrame::MouseDown(Control& c, const MouseArgs& a) {
+    ToolButtonMouseDown(game(), c, a);
+}
+void MainFrame::MouseUp(Control& c, const MouseArgs& a) {
+    ToolButtonMouseUp(game(), c, a);
+}
+void MainFrame::MouseMove(Control& c, const MouseArgs&) {
+    ToolButtonMouseMove(game(), c);
+}
 
 void StartProgram(Game& game) {
     Form& main = game.windows().load(FormId::MainFrame);
@@ -292,14 +310,16 @@ void ChangeToolStyle(Game& game) {
 }
 
 std::string DateCaption(const GameState& s) {
-    static const char* const weekdays[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
+    static const char* const weekdays[] = {"星期日", "星期一", "星期二", "星期三",
+                                           "星期四", "星期五", "星期六"};
     std::string c = s.GameTitle;
     if (s.TutorialStep == 1) c.append("教学模式");
     c.append(" ").append(std::to_string(s.ClockYear)).append("年");
     c.append(std::to_string(s.ClockMonth)).append("月").append(std::to_string(s.ClockDay)).append("日");
     if (s.ClockWeekday >= 0 && s.ClockWeekday <= 6) c.append(weekdays[s.ClockWeekday]);
     const bool afternoon = s.ClockHour >= 12;
-    c.append(afternoon ? "下午 " : "上午 ").append(std::to_string(afternoon ? s.ClockHour - 12 : s.ClockHour));
+    c.append(afternoon ? "下午 " : "上午 ")
+        .append(std::to_string(afternoon ? s.ClockHour - 12 : s.ClockHour));
     c.append("时").append(std::to_string(s.ClockMinute)).append("分");
     return c;
 }

@@ -5,24 +5,21 @@
 namespace ink {
 
 class StatusWindow : public Form {
-public:
+  public:
     explicit StatusWindow(Game& game);
     void Load() override;
     void Unload() override;
     void Timer(Control& c) override;
 
-private:
+  private:
     void redraw();
 };
 
 // The message child window: one centred label in a white box. Nothing in the game opens it.
 class NoticeWindow : public Form {
-public:
+  public:
     explicit NoticeWindow(Game& game);
     void Load() override;
 };
-
-// A skill or other single-precision value as the windows print it: "12", "12.5".
-std::string SkillText(float v);
 
 } // namespace ink

@@ -5,7 +5,7 @@
 namespace ink {
 
 class NameWindow : public Form {
-public:
+  public:
     explicit NameWindow(Game& game);
     void Load() override;
     void Click(Control& c) override;

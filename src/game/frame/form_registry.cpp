@@ -1,9 +1,9 @@
-#include "core/form_registry.h"
+#include "frame/form_registry.h"
 
 #include <memory>
 
-#include "activities/assistants.h"
 #include "activities/activity_windows.h"
+#include "activities/assistants.h"
 #include "activities/gains.h"
 #include "activities/outings.h"
 #include "activities/side_jobs.h"
@@ -11,13 +11,15 @@
 #include "activities/tutorial.h"
 #include "clock/experience.h"
 #include "clock/game_end.h"
-#include "core/about_window.h"
 #include "core/conversation_box.h"
-#include "core/main_window.h"
+#include "core/game.h"
 #include "core/message_boxes.h"
-#include "core/name_window.h"
-#include "core/status_window.h"
-#include "core/toolbar.h"
+#include "frame/about_window.h"
+#include "frame/main_window.h"
+#include "frame/menu_commands.h"
+#include "frame/name_window.h"
+#include "frame/status_window.h"
+#include "frame/toolbar.h"
 #include "market/milestones.h"
 #include "market/popularity_vote.h"
 #include "market/press_windows.h"
@@ -41,8 +43,7 @@
 namespace ink {
 
 namespace {
-template <class W>
-void reg(Windows& w, FormId id) {
+template <class W> void reg(Windows& w, FormId id) {
     w.registerForm(id, [](Game& g) { return std::make_unique<W>(g); });
 }
 } // namespace
@@ -110,6 +111,19 @@ void RegisterAllForms(Windows& w) {
     reg<LevelUpWindow>(w, FormId::LevelUp);
     reg<GameOverWindow>(w, FormId::GameOver);
     reg<EndingWindow>(w, FormId::Ending);
+}
+
+void InstallFrame(Game& game) {
+    RegisterAllForms(game.windows());
+    FrameHooks& hooks = game.frame;
+    hooks.returnToTitle = ReturnToTitle;
+    hooks.setToolButtonEnabled = SetToolButtonEnabled;
+    hooks.startGameFrame = StartGameFrame;
+    hooks.placeGameStart = PlaceGameStart;
+    hooks.changeToolStyle = ChangeToolStyle;
+    hooks.changeKoukaon = ChangeKoukaon;
+    hooks.changeKingaku = ChangeKingaku;
+    hooks.markSettings = MarkSettings;
 }
 
 } // namespace ink
