@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/money.h"
-#include "frame/new_game.h"
 #include "production/comic_records.h"
 #include "support/game_step_support.h"
 
@@ -15,7 +14,6 @@ struct ListFixture {
     GameState& s;
     ListFixture() : s(t.game.state()) {
         StartRunningGame(t);
-        SetUpNewGame(t.game, t.player.clock);
         s.GameRunning = 1;
     }
     int add(const std::string& title, int state) {
@@ -32,6 +30,11 @@ struct ListFixture {
 };
 
 } // namespace
+
+TEST(ComicsListFixture, HoldsTheContentTablesOfOneGame) {
+    ListFixture st;
+    ExpectTablesOfOneNewGame(st.s);
+}
 
 TEST(ComicsList, PanelsFollowTheStateOfTheSelectedComic) {
     ListFixture x;

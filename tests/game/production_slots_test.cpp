@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "frame/new_game.h"
 #include "production/comic_records.h"
 #include "production/work_slots.h"
 #include "support/game_step_support.h"
@@ -16,7 +15,6 @@ struct Studio {
     GameState& s;
     Studio() : s(t.game.state()) {
         StartRunningGame(t);
-        SetUpNewGame(t.game, t.player.clock);
         s.GameRunning = 1;
     }
     void skills(float d, float c, float i, float k, float r) {
@@ -34,6 +32,11 @@ struct ScoreCase {
 };
 
 } // namespace
+
+TEST(SlotsFixture, HoldsTheContentTablesOfOneGame) {
+    Studio st;
+    ExpectTablesOfOneNewGame(st.s);
+}
 
 TEST(ComicScore, RatingsAndScoreFromSkillsSettingsAndDraws) {
     const ScoreCase cases[] = {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/shell.h"
-#include "frame/new_game.h"
 #include "production/comic_records.h"
 #include "production/finished_comic_window.h"
 #include "production/schedule_window.h"
@@ -18,7 +17,6 @@ struct Studio {
     GameState& s;
     Studio() : s(t.game.state()) {
         StartRunningGame(t);
-        SetUpNewGame(t.game, t.player.clock);
         s.GameRunning = 1;
         s.SkillDrawing = s.SkillCulture = s.SkillIdea = s.SkillKnowledge = s.SkillCreativity = 8;
         s.PlayerFame = 0;
@@ -36,6 +34,11 @@ void Hold(Form& f, const char* image, int row, int ticks) {
 }
 
 } // namespace
+
+TEST(WindowsFixture, HoldsTheContentTablesOfOneGame) {
+    Studio st;
+    ExpectTablesOfOneNewGame(st.s);
+}
 
 // The main road of an own story: the command, the kind chooser, the settings (one theme with ten
 // points), the schedule, the work of the game step and the title that makes it a record.
@@ -60,7 +63,7 @@ TEST(Production, OwnStoryFromTheCommandToItsRecord) {
         EXPECT_EQ(s.ThemePickCount, 2);
         EXPECT_EQ(f.ctl("Label2", 1).caption, "4/15");
         f.select("Combo1", 2, 1);
-        f.select("Combo1", 3, 2);
+        f.select("Combo1", 2, 2);
         f.dblClick("Label10", 0);
         EXPECT_EQ(f.ctl("Label1", 0).caption, s.ThemeName[0]);
         f.mouseDown("Image4", MouseArgs{}, 0);
@@ -92,7 +95,7 @@ TEST(Production, OwnStoryFromTheCommandToItsRecord) {
     EXPECT_EQ(s.SlotProgress[0], 0.1);
     EXPECT_EQ(s.SlotWorkNeeded[0], 170); // Int(140 + 30 + 10 / 20)
     EXPECT_EQ(s.SlotElementRow[0][0], 2);
-    EXPECT_EQ(s.SlotElementRow[0][1], 3);
+    EXPECT_EQ(s.SlotElementRow[0][1], 2);
     EXPECT_EQ(s.SlotSettingTheme[0][0], 0);
     EXPECT_EQ(s.SlotSettingTheme[0][1], -1);
     EXPECT_EQ(s.SlotWorkPoints[0], 20);

@@ -30,6 +30,15 @@ inline void StartRunningGame(ScriptedGame& t, DateTime now = DateTime{2026, 7, 3
     SettleStudioFigures(t.game.state());
 }
 
+// The content tables are built once per game: a running game holds each of them once.
+inline void ExpectTablesOfOneNewGame(const GameState& s) {
+    EXPECT_EQ(s.ThemeCount, 97);
+    EXPECT_EQ(s.NovelCount, 39);
+    EXPECT_EQ(s.ExistingWorkCount, 34);
+    EXPECT_EQ(s.JobCount, 22);
+    EXPECT_EQ(s.MagazineCount, 10);
+}
+
 inline Form& MainFrameOf(ScriptedGame& t) {
     return *t.game.windows().find(FormId::MainFrame);
 }
