@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "production/comic_records.h"
 #include "production/work_slots.h"
 #include "support/game_step_support.h"
@@ -154,6 +156,27 @@ TEST(WorkSlots, WorkSpreadNeverLiesBetween1And20) {
         const int r = DrawWorkSpread(st.t.game);
         EXPECT_TRUE((r >= -20 && r <= 0) || (r >= 21 && r <= 49)) << r;
     }
+}
+
+// Freeing a slot writes 0 into its work columns; the reserved column, which can hold an empty value,
+// gets the number 0 as well, as the save file keeps it.
+TEST(WorkSlots, FreeingASlotWritesZeroes) {
+    auto s = std::make_unique<GameState>();
+    ResetGameState(*s);
+    s->SlotProgress[3] = 80, s->SlotDaysLeft[3] = 4, s->SlotWorkPoints[3] = 12, s->SlotExtensions[3] = 1;
+    s->SlotReservedB[3] = 7, s->SlotSource[3] = 2, s->SlotSerialStarted[3] = 1, s->SlotComic[3] = 5;
+    s->SlotTitle[3] = "甲";
+    ClearWorkSlot(*s, 3);
+    EXPECT_EQ(s->SlotProgress[3], 0);
+    EXPECT_EQ(s->SlotDaysLeft[3], 0);
+    EXPECT_EQ(s->SlotWorkPoints[3], 0);
+    EXPECT_EQ(s->SlotExtensions[3], 0);
+    EXPECT_TRUE(s->SlotReservedB[3].isWhole());
+    EXPECT_EQ(s->SlotReservedB[3].whole(), 0);
+    EXPECT_EQ(s->SlotSource[3], 0);
+    EXPECT_EQ(s->SlotSerialStarted[3], 0);
+    EXPECT_EQ(s->SlotComic[3], 0);
+    EXPECT_EQ(s->SlotTitle[3], "甲");
 }
 
 TEST(ComicRecords, FinishedComicRecordAndFullTable) {

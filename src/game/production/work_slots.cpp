@@ -148,7 +148,7 @@ void ClearWorkSlot(GameState& s, int slot) {
     s.SlotDaysLeft[slot] = 0;
     s.SlotWorkPoints[slot] = 0;
     s.SlotExtensions[slot] = 0;
-    s.SlotReservedB[slot].clear();
+    s.SlotReservedB[slot] = 0;
     s.SlotSource[slot] = 0;
     s.SlotSerialStarted[slot] = 0;
     s.SlotComic[slot] = 0;
