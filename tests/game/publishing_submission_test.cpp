@@ -108,6 +108,22 @@ TEST(NewcomerAward, MailedComicWinsAtTheFourthNoon) {
     EXPECT_EQ(Talks(t).size(), 3u);
 }
 
+// The end of the posting animation finishes the tutorial's last step and nothing more: the guide's
+// lines and their loaded flag stay as they were, so it types no line again.
+TEST(NewcomerAward, PostingFinishesTheTutorialAndLeavesTheGuideLines) {
+    ScriptedGame t;
+    StartRunningGame(t);
+    auto& s = t.game.state();
+    s.TutorialStep = 11, s.TutorialStepLoaded = 1, s.TutorialMsgCount = 3;
+    t.player.once(FormId::Posting, [](Form& f) {
+        for (int i = 0; i < 22; ++i) f.tick();
+    });
+    t.game.windows().showModal(FormId::Posting);
+    EXPECT_EQ(s.TutorialStep, 12);
+    EXPECT_EQ(s.TutorialStepLoaded, 1);
+    EXPECT_EQ(s.TutorialMsgCount, 3);
+}
+
 TEST(NewcomerAward, LowerPlacesPayButLeaveRelationsAndRejectionChangesNothing) {
     struct Case {
         double score;

@@ -92,8 +92,9 @@ SubmissionWindow::SubmissionWindow(Game& game, FormId id, bool byMail)
     setSize(7200, 5400);
     pausesClock = true;
     closePolicy = ClosePolicy::Kept;
-    AddDialogHeader(*this, 6855, byMail ? "== 送创作的漫画去参加杂志的新人奖评选 ==" : "== 送创作的漫画到出版社 ==",
-                    kSlimHeaderBand);
+    AddDialogHeader(
+        *this, 6855,
+        byMail ? "== 送创作的漫画去参加杂志的新人奖评选 ==" : "== 送创作的漫画到出版社 ==", kSlimHeaderBand);
     // Magazine list.
     add(ControlKind::Label, "Label8", 0).at(120, 540, 1500, 255).text("出版社");
     add(ControlKind::Label, "Label8", 1).at(1680, 540, 1800, 255).text(byMail ? "杂志社" : "杂志名");
@@ -280,7 +281,8 @@ void PostingWindow::Timer(Control& c) {
     Control& envelope = ctl("Image1");
     envelope.left += 10;
     if (envelope.left < 232) return;
-    AdvanceTutorial(state(), 11, 12);
+    // The tutorial's last step: the main frame's timer closes the guide, so its lines stay as they are.
+    if (state().TutorialStep == 11) state().TutorialStep = 12;
     unloadMe();
 }
 
