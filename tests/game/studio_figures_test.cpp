@@ -229,6 +229,19 @@ TEST_F(StudioFigures, WalkingHoldsTheClock) {
     EXPECT_EQ(s.ClockSubTicks, ticks + 1);
 }
 
+// A dwelling without a plan for the player (a house level the game does not walk in, as a loaded
+// file can hold) lets nobody walk there, so a walking flag saved as 1 no longer holds the clock.
+TEST_F(StudioFigures, AHouseWithoutAPlanDoesNotHoldTheClock) {
+    s.PlayerHouse = 2;
+    s.CharacterWalking = 1;
+    ink::testing::AdvanceTimeAtHome(s);
+    Form& main = *t.game.windows().find(FormId::MainFrame);
+    const int ticks = s.ClockSubTicks;
+    main.tick();
+    EXPECT_EQ(s.CharacterWalking, 0);
+    EXPECT_EQ(s.ClockSubTicks, ticks + 1);
+}
+
 TEST_F(StudioFigures, ADismissedAssistantLeavesUnseenAndNoLongerHoldsTheClock) {
     IntoStudio();
     s.PlayerLifeState = LIFE_LIVING;

@@ -205,6 +205,10 @@ class Figures {
                 walking = 1;
                 if (onTarget(0)) state = 1;
             }
+        } else {
+            // No plan walks the player in any other dwelling, and only the player's plan lowers the
+            // flag: a flag left raised there (a loaded file) would hold the clock for good.
+            walking = 0;
         }
     }
 
