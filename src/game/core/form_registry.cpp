@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "activities/assistants.h"
 #include "activities/activity_windows.h"
+#include "activities/assistants.h"
 #include "activities/gains.h"
 #include "activities/outings.h"
 #include "activities/side_jobs.h"
@@ -29,9 +29,10 @@
 #include "production/novel_adaptation.h"
 #include "production/own_story_window.h"
 #include "production/schedule_window.h"
+#include "publishing/collected_volumes.h"
 #include "publishing/installment_delivery.h"
 #include "publishing/publishing_windows.h"
-#include "publishing/publishing_windows_standin.h"
+#include "publishing/serial_end.h"
 #include "publishing/serial_title_window.h"
 #include "studio/accident_window.h"
 #include "studio/equipment_window.h"
@@ -41,8 +42,7 @@
 namespace ink {
 
 namespace {
-template <class W>
-void reg(Windows& w, FormId id) {
+template <class W> void reg(Windows& w, FormId id) {
     w.registerForm(id, [](Game& g) { return std::make_unique<W>(g); });
 }
 } // namespace
@@ -81,6 +81,10 @@ void RegisterAllForms(Windows& w) {
     reg<PrizeWindow>(w, FormId::Prize);
     reg<DeliveryWindow>(w, FormId::Delivery);
     reg<MilestoneWindow>(w, FormId::InstallmentMilestone);
+    reg<VolumeOnSaleWindow>(w, FormId::VolumeOnSale);
+    reg<VolumeMilestoneWindow>(w, FormId::VolumeMilestone);
+    reg<BestsellerWindow>(w, FormId::Bestseller);
+    reg<ReturnedBooksWindow>(w, FormId::ReturnedBooks);
     reg<SalesRankingWindow>(w, FormId::SalesRanking);
     reg<AssetRankingWindow>(w, FormId::AssetRanking);
     reg<CongratulationWindow>(w, FormId::Congratulation);
