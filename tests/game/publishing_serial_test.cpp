@@ -194,7 +194,9 @@ TEST(EndSerial, SerialNotYetPublishedTouchesNoRecord) {
 TEST(EndSerial, NoRunningSerialLeavesOnlyClosing) {
     ScriptedGame t;
     StartRunningGame(t);
+    t.player.colours = 256;
     t.player.once(FormId::EndSerial, [](Form& f) {
+        EXPECT_EQ(f.backColor, colors::ButtonFace); // a display of fewer than 65536 colours
         EXPECT_TRUE(f.ctl("List1").items.empty());
         EXPECT_FALSE(f.ctl("Command1").enabled);
         EXPECT_TRUE(f.requestClose());
