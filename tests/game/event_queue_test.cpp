@@ -160,6 +160,10 @@ TEST(EventQueue, DaysAndHoursThroughTheGameStep) {
     StartRunningGame(t, DateTime{2026, 7, 3, 5, 19, 0, 0, 0});
     auto& s = t.game.state();
     AdvanceTimeAtHome(s);
+    s.ComicCount = 5, s.ComicTitle[4] = "长篇", s.ComicMagazine[4] = 1, s.ComicScore[4] = 10;
+    t.player.when(FormId::ConversationBox, [](Form& f) { ReadThrough(f); });
+    for (FormId id : {FormId::VolumeOnSale, FormId::Bestseller, FormId::MagazineFeature})
+        t.player.when(id, [](Form& f) { f.click("Command1"); });
     ASSERT_EQ(QueueEvent(s, 2, EVENT_VOLUME_ANNOUNCED), 0);
     s.EventTarget[0] = 4;
     auto firedAt = [&](int type) {

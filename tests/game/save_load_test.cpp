@@ -198,7 +198,8 @@ TEST(SaveFile, PlayedGameSurvivesTheRoundTrip) {
     playSomeGame(s);
     s.VolumePopularity[0][250] = 7; // beyond the file's volumes
     const std::string bytes = encoded(s);
-    EXPECT_EQ(static_cast<long>(linesOf(bytes).size()), expectedLines(s)); // 296 lines for each comic
+    // 296 lines for each comic; after the last group, the block of entries above 200: its tag and one entry.
+    EXPECT_EQ(static_cast<long>(linesOf(bytes).size()), expectedLines(s) + 2);
     // GBK on disk: "星" is D0 C7; the doubled quotes stand in the name.
     EXPECT_NE(bytes.find("\"\xD0\xC7"), std::string::npos);
     EXPECT_NE(bytes.find("\"\"\xC4\xE3\xBA\xC3\"\""), std::string::npos) << "quotes are doubled";
@@ -232,7 +233,8 @@ TEST(SaveFile, PlayedGameSurvivesTheRoundTrip) {
     EXPECT_EQ(r.EventComic[1].text(), "星之海");
     EXPECT_EQ(r.VoteName[s.VoteCount], "额外");
     EXPECT_EQ(r.VoteChance[s.VoteCount], 0.5);
-    EXPECT_EQ(r.VolumePopularity[0][250], 99) << "volumes past 200 have no place in the file";
+    EXPECT_EQ(r.VolumePopularity[0][250], 7)
+        << "volumes past 200 come back from the block after the last group";
 }
 
 TEST(SaveFile, ReaderTakesEveryFormOfTheFormat) {

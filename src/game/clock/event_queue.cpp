@@ -66,15 +66,15 @@ void RunEventHandler(Game& game, int type, int entry) {
         HandleInstallmentDeadline(game, entry);
         break;
     case EVENT_VOLUME_ANNOUNCED:
-        HandleVolumeAnnounced(game, entry);
+        AnnounceCollectedVolume(game, entry);
         break;
     case EVENT_SERIAL_AXED:
-        HandleSerialAxed(game, entry);
+        AnnounceSerialAxed(game, entry);
         break;
     case EVENT_POLL_GOOD:
     case EVENT_POLL_DOWN:
     case EVENT_POLL_AVERAGE:
-        HandlePollResult(game, entry, type);
+        ReportReaderPoll(game, entry, type);
         break;
     case EVENT_ANIME_OFFER:
         HandleAnimeOffer(game, entry);
@@ -83,7 +83,7 @@ void RunEventHandler(Game& game, int type, int entry) {
         HandleAnimeBroadcast(game, entry);
         break;
     case EVENT_VOLUME_RELEASE:
-        HandleVolumeRelease(game, entry);
+        ReleaseCollectedVolume(game, entry);
         break;
     case EVENT_MERCHANDISE_OFFER:
         HandleMerchandiseOffer(game, entry);

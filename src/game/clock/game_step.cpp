@@ -69,7 +69,7 @@ bool RunHour(Game& game) {
     if (Ended(game)) return false;
 
     if (s.ClockHour == 15) {
-        BoostHotSellers(game);
+        RollBestsellerNews(game);
         if (Ended(game)) return false;
     }
     WalkAssetRanking(game);
@@ -78,9 +78,7 @@ bool RunHour(Game& game) {
     for (int comic = 0; comic < s.ComicCount && comic < Capacity(s.ComicTitle); ++comic) {
         PayFilmIncome(game, comic);
         if (Ended(game)) return false;
-        SellPlayerVolumes(game, comic);
-        if (Ended(game)) return false;
-        CheckVolumeReturns(game, comic);
+        SellComicVolumes(game, comic);
         if (Ended(game)) return false;
     }
 

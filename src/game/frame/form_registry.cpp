@@ -31,9 +31,10 @@
 #include "production/novel_adaptation.h"
 #include "production/own_story_window.h"
 #include "production/schedule_window.h"
+#include "publishing/collected_volumes.h"
 #include "publishing/installment_delivery.h"
 #include "publishing/publishing_windows.h"
-#include "publishing/publishing_windows_standin.h"
+#include "publishing/serial_end.h"
 #include "publishing/serial_title_window.h"
 #include "studio/accident_window.h"
 #include "studio/equipment_window.h"
@@ -82,6 +83,10 @@ void RegisterAllForms(Windows& w) {
     reg<PrizeWindow>(w, FormId::Prize);
     reg<DeliveryWindow>(w, FormId::Delivery);
     reg<MilestoneWindow>(w, FormId::InstallmentMilestone);
+    reg<VolumeOnSaleWindow>(w, FormId::VolumeOnSale);
+    reg<VolumeMilestoneWindow>(w, FormId::VolumeMilestone);
+    reg<BestsellerWindow>(w, FormId::Bestseller);
+    reg<ReturnedBooksWindow>(w, FormId::ReturnedBooks);
     reg<SalesRankingWindow>(w, FormId::SalesRanking);
     reg<AssetRankingWindow>(w, FormId::AssetRanking);
     reg<CongratulationWindow>(w, FormId::Congratulation);

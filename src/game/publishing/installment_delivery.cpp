@@ -214,10 +214,17 @@ void DeliveryWindow::LoadInstallment() {
     int c = -1;
     if (s.SlotSerialStarted[s0] == 0) {
         c = RecordSerialComic(s, s0, Today(s), kInstallmentFee);
-        if (c < 0) { // the record table is full: the installment cannot be published
+        if (c < 0) {
+            // The record table is full: the serial cannot begin. Its slot and its magazine are
+            // freed, so that neither waits on a deadline that can never be met.
             last_ = true;
             Compact();
-            ctl("Label1", 1).caption = "已创作的漫画太多了，无法再记录新的连载。";
+            ctl("Label1", 1).caption =
+                "已创作的漫画太多了，无法再记录新的连载。连载《" + s.SlotTitle[s0] + "》中止了。";
+            s.MagazineHasSerial[m] = 0;
+            ClearWorkSlot(s, s0);
+            s.SlotBusyCount = CountBusySlots(s);
+            s.WinRebuild[6] = 1;
             return;
         }
         AddMoney(g, kInstallmentFee);

@@ -1,5 +1,6 @@
 #include "saveload/save_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -325,10 +326,11 @@ class Reader {
                 }
             }
         }
-        return std::nullopt;
+        return readVolumesBeyondLayout();
     }
 
   private:
+    std::optional<std::string> readVolumesBeyondLayout();
     Tokenizer tok_;
     GameState& s_;
     GbkText gbk_;
@@ -404,6 +406,72 @@ class Reader {
     }
 };
 
+// ---- The volumes beyond the layout ----
+// The layout keeps volume and installment entries 0..200 of each comic. The entries above 200 that
+// are in use follow the last group as an optional block: a line with the block's tag and its number
+// of entries, then one line per entry (comic, entry, and its six columns). A reader that knows only
+// the layout stops before it; a file without it reads as before.
+
+constexpr const char* kVolumesTag = "VolumesBeyond200";
+constexpr int kFirstEntryBeyond = 201;
+
+bool EntryInUse(const GameState& s, int c, int i) {
+    return s.ComicInstallmentVolume[c][i] != 0 || s.VolumePopularity[c][i] != 0 ||
+           s.VolumeMillionShown[c][i] != 0 || s.VolumeCopiesSold[c][i] != 0 ||
+           s.VolumePrice[c][i].units != 0 || s.VolumeStock[c][i] != 0;
+}
+
+int ComicsInFile(const GameState& s) {
+    return std::clamp(s.ComicCount, 0, static_cast<int>(s.ComicTitle.size()));
+}
+
+void WriteVolumesBeyondLayout(GameState& s, Writer& w) {
+    const int comics = ComicsInFile(s);
+    const int entries = static_cast<int>(s.VolumePopularity[0].size());
+    int32_t count = 0;
+    for (int c = 0; c < comics; ++c)
+        for (int i = kFirstEntryBeyond; i < entries; ++i) count += EntryInUse(s, c, i) ? 1 : 0;
+    if (count == 0) return;
+    std::string tag = kVolumesTag;
+    w.item(&tag);
+    w.item(&count);
+    w.endLine();
+    for (int32_t c = 0; c < comics; ++c) {
+        for (int32_t i = kFirstEntryBeyond; i < entries; ++i) {
+            if (!EntryInUse(s, c, i)) continue;
+            int32_t comic = c, entry = i;
+            for (Cell cell :
+                 {Cell(&comic), Cell(&entry), Cell(&s.ComicInstallmentVolume[c][i]),
+                  Cell(&s.VolumePopularity[c][i]), Cell(&s.VolumeMillionShown[c][i]),
+                  Cell(&s.VolumeCopiesSold[c][i]), Cell(&s.VolumePrice[c][i]), Cell(&s.VolumeStock[c][i])})
+                w.item(cell);
+            w.endLine();
+        }
+    }
+}
+
+// Whatever follows the last group without the block's tag is left unread, as it always was.
+std::optional<std::string> Reader::readVolumesBeyondLayout() {
+    if (!tok_.next(t_)) return std::nullopt;
+    if (!t_.quoted || t_.bytes != kVolumesTag) return std::nullopt;
+    const int comics = ComicsInFile(s_);
+    const int entries = static_cast<int>(s_.VolumePopularity[0].size());
+    int32_t count = 0;
+    if (auto f = readItem(Cell(&count), true)) return f;
+    if (count < 0 || count > comics * (entries - kFirstEntryBeyond)) return fault("数量不正确");
+    for (int32_t n = 0; n < count; ++n) {
+        int32_t c = 0, i = 0;
+        if (auto f = readItem(Cell(&c), true)) return f;
+        if (auto f = readItem(Cell(&i), true)) return f;
+        if (c < 0 || c >= comics || i < kFirstEntryBeyond || i >= entries) return fault("数量超出了上限");
+        for (Cell cell : {Cell(&s_.ComicInstallmentVolume[c][i]), Cell(&s_.VolumePopularity[c][i]),
+                          Cell(&s_.VolumeMillionShown[c][i]), Cell(&s_.VolumeCopiesSold[c][i]),
+                          Cell(&s_.VolumePrice[c][i]), Cell(&s_.VolumeStock[c][i])})
+            if (auto f = readItem(cell, false)) return f;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Encoded EncodeSaveFile(const GameState& cs) {
@@ -433,6 +501,7 @@ Encoded EncodeSaveFile(const GameState& cs) {
             }
         }
     }
+    WriteVolumesBeyondLayout(s, w);
     if (!w.problem.empty()) return {{}, w.problem};
     return {std::move(w.out), {}};
 }

@@ -1,0 +1,355 @@
+// Collected volumes of a serial: the editor's announcement, the release with its first print run
+// and the market entry of the first volume, the hourly sales with royalties, reprints, the
+// million-seller and returns notices and the publisher's prize draw, and the daily bestseller news.
+#include "publishing/collected_volumes.h"
+
+#include <algorithm>
+#include <string>
+
+#include "clock/event_queue.h"
+#include "clock/work_state.h"
+#include "core/conversation_box.h"
+#include "core/dialog_header.h"
+#include "core/game.h"
+#include "core/money.h"
+#include "core/shell.h"
+#include "market/comic_market.h"
+#include "publishing/publishing_common.h"
+#include "publishing/publishing_step.h"
+#include "state/table.h"
+#include "ui/windows.h"
+
+namespace ink {
+
+using namespace pub;
+
+namespace {
+
+constexpr int kReleaseDays = 5;
+constexpr int64_t kMillion = 1'000'000;
+constexpr int64_t kPrizeCopies = 4'500'000;
+constexpr int kPrizeChance = 30;
+constexpr int64_t kReturnsWarnAt = 140'000;
+constexpr int64_t kReturnsRearmAt = 30'000;
+constexpr double kReprintFame = 1.1;
+constexpr double kReleaseFame = 0.5;
+constexpr int kModeFeature = 0;
+
+bool Ended(const Game& game) {
+    return game.state().GameRunning != 1;
+}
+
+// Int(x / 2) for a whole number of copies.
+int64_t Halved(int64_t copies) {
+    return copies >= 0 ? copies / 2 : -((-copies + 1) / 2);
+}
+
+// The volumes of the comic that its table can hold.
+int UsableVolumes(const GameState& s, int c) {
+    return std::clamp(s.ComicVolumeCount[c], 0, Capacity(s.VolumePopularity[c]));
+}
+
+// The royalty of the sale: a tenth of the cover price per copy, the fraction of a yen dropped.
+int64_t Royalty(int64_t copies, Currency price) {
+    const __int128 tenths = static_cast<__int128>(copies) * price.units;
+    const __int128 scale = 10 * Currency::kScale;
+    __int128 q = tenths / scale;
+    if (tenths % scale != 0 && tenths < 0) --q;
+    return static_cast<int64_t>(q);
+}
+
+// One volume's hour. Adds its stock to `deadStock` when it is dead. False when the game has ended.
+bool SellVolume(Game& game, int c, int j, int64_t& deadStock) {
+    auto& s = game.state();
+    int64_t copies = 0;
+    const double p = s.VolumePopularity[c][j];
+    if (p > 0) {
+        copies = Int(p * p / 20 + s.ComicScore[c] * p / 20 + 11 * static_cast<double>(Int(game.Rnd() * 10)));
+        const double decayed = p - static_cast<double>(Int(p / 100)) - 1;
+        s.VolumePopularity[c][j] = decayed;
+        const int64_t cap = VolumeSalesCap(s.ComicAnimeState[c], s.ComicFilmState[c]);
+        while (copies >= cap) copies = Halved(copies);
+        if (s.VolumeStock[c][j] == 0 && decayed > 0) {
+            s.PlayerFame += kReprintFame;
+            const int64_t run = ReprintRun(decayed);
+            s.VolumeStock[c][j] = run;
+            const char* what = run == 50'000    ? "卷决定增印5万册。"
+                               : run == 100'000 ? "卷决定增印10万册。"
+                                                : "卷决定增印15万册。";
+            Talk(game, {"《" + s.ComicTitle[c] + "》的第" + std::to_string(j + 1) + what}, "担当 报告");
+            if (Ended(game)) return false;
+        }
+    } else {
+        copies = 2 * Int(game.Rnd() * 2);
+        deadStock += s.VolumeStock[c][j];
+    }
+    if (s.PlayerLifeState == LIFE_SLEEPING) copies = Halved(copies);
+    // Never more than the stock, and never a stock below 0.
+    copies = std::clamp<int64_t>(copies, 0, std::max<int64_t>(s.VolumeStock[c][j], 0));
+
+    s.VolumeCopiesSold[c][j] += copies;
+    s.ComicCopiesTotal[c] += copies;
+    s.ComicCopiesSold[c] += copies;
+    const int64_t royalty = Royalty(copies, s.VolumePrice[c][j]);
+    s.ComicRoyalties[c] += royalty;
+    AddMoney(game, royalty);
+    s.VolumeStock[c][j] -= copies;
+
+    if (s.VolumeCopiesSold[c][j] >= kMillion && s.VolumeMillionShown[c][j] == 0) {
+        s.VolumeMillionShown[c][j] = 1;
+        s.MilestoneVolume[0] = c;
+        s.MilestoneVolume[1] = j;
+        s.WinArg[formNumber(FormId::VolumeMilestone)] = 0;
+        game.windows().showModal(FormId::VolumeMilestone);
+        if (Ended(game)) return false;
+    }
+
+    // Drawn for every volume, whatever the rest.
+    const bool drawn = Int(game.Rnd() * kPrizeChance) == 0;
+    const int publisher = PublisherOf(s, s.ComicMagazine[c]) - 1;
+    if (drawn && publisher >= 0 && s.PublisherPrizeGiven[publisher] == 0 &&
+        s.ComicCopiesTotal[c] >= kPrizeCopies) {
+        AwardComicPrize(game, publisher, c);
+        if (Ended(game)) return false;
+    }
+    s.WinRefresh[11] = 1;
+    s.WinRefresh[60] = 1;
+    return true;
+}
+
+void CheckReturns(Game& game, int c, int64_t deadStock) {
+    auto& s = game.state();
+    if (deadStock >= kReturnsWarnAt && s.ComicReturnsWarned[c] == 0) {
+        s.ComicReturnsWarned[c] = 1;
+        Form& notice = game.windows().load(FormId::ReturnedBooks);
+        notice.ctl("Label1", 0).caption = s.ComicTitle[c] + "单行本的退货量堆满了出版社的仓库。";
+        game.windows().showModal(FormId::ReturnedBooks);
+    } else if (deadStock <= kReturnsRearmAt && s.ComicReturnsWarned[c] == 1) {
+        s.ComicReturnsWarned[c] = 0;
+    }
+}
+
+struct NewsKind {
+    int baseEnded, baseRunning;
+    double factor;
+    const char* news; // follows the title in its quotes; none for the magazine feature
+};
+constexpr NewsKind kNews[4] = {
+    {200, 160, 1.1, nullptr},
+    {180, 150, 0.8, "》因为非常畅销而被杂志介绍了。漫画的销售量将会得到进一步提升。"},
+    {250, 170, 1.2, "》因为非常畅销而被新闻节目介绍了。漫画的销售量将会得到进一步提升。"},
+    {170, 160, 0.8, "》，杂志来取材了。漫画的销售量将会得到进一步提升。"},
+};
+
+} // namespace
+
+int64_t FirstPrintRun(double popularity) {
+    return popularity < 200 ? 50'000 : popularity < 400 ? 100'000 : 150'000;
+}
+
+int64_t ReprintRun(double popularity) {
+    return popularity < 100 ? 50'000 : popularity < 200 ? 100'000 : 150'000;
+}
+
+int64_t VolumeSalesCap(int animeState, int filmState) {
+    if (animeState == ANIME_STATE_NONE) return 2800;
+    return filmState == FILM_STATE_MADE ? 3500 : 3200;
+}
+
+int64_t BestsellerOdds(int k, bool serialEnded, double score) {
+    const NewsKind& n = kNews[std::clamp(k, 0, 3)];
+    const int64_t d = (serialEnded ? n.baseEnded : n.baseRunning) - Int(score / 10);
+    return d <= 30 ? 30 : d;
+}
+
+void AnnounceCollectedVolume(Game& game, int entry) {
+    auto& s = game.state();
+    if (entry < 0 || entry >= Capacity(s.EventTarget)) return;
+    const int c = s.EventTarget[entry];
+    if (!ValidComic(s, c)) return;
+    const int m = s.ComicMagazine[c];
+    const int64_t price = ValidMagazine(s, m) ? s.MagazineVolumePrice[m] : 0;
+    Talk(game,
+         {"  连载《" + s.ComicTitle[c] + "》也已累积发售了不少回了，",
+          "所以打算进行单行本化。发售日为5日后，定价" + std::to_string(price) + "円，印花税10%。"},
+         "担当 报告");
+    if (Ended(game)) return;
+    // The announcement's own entry was freed before this call, so an entry is always free here.
+    const int release = QueueEvent(s, kReleaseDays, EVENT_VOLUME_RELEASE);
+    if (release != kNoFreeEvent) s.EventTarget[release] = c;
+}
+
+void ReleaseCollectedVolume(Game& game, int entry) {
+    auto& s = game.state();
+    if (entry < 0 || entry >= Capacity(s.EventTarget)) return;
+    const int c = s.EventTarget[entry];
+    if (!ValidComic(s, c)) return;
+    if (s.ComicVolumeCount[c] < 0 || s.ComicVolumeCount[c] >= Capacity(s.VolumePopularity[c])) {
+        // The comic's volume table is full: no further volume is published.
+        Talk(game, {"  《" + s.ComicTitle[c] + "》的单行本已经出得太多了，", "这次的单行本就不再发行了。"},
+             "担当 报告");
+        return;
+    }
+    s.ComicVolumeCount[c] += 1;
+    const int n = s.ComicVolumeCount[c] - 1;
+    const int m = s.ComicMagazine[c];
+    const int64_t price = ValidMagazine(s, m) ? s.MagazineVolumePrice[m] : 0;
+    s.VolumePrice[c][n] = Currency::fromYen(price);
+    s.VolumePopularity[c][n] =
+        9 * ((s.ComicScore[c] + static_cast<double>(Int(game.Rnd() * 4))) + s.PlayerPopularityBonus / 20);
+
+    s.WinArg[formNumber(FormId::VolumeOnSale)] = c;
+    Form& window = game.windows().load(FormId::VolumeOnSale);
+    window.ctl("Label2", 1).caption = s.ComicTitle[c];
+    window.ctl("Label2", 0).caption = std::to_string(price) + "円";
+    window.ctl("Label2", 2).caption = std::to_string(s.ComicVolumeCount[c]) + "卷";
+    game.windows().showModal(FormId::VolumeOnSale);
+    if (Ended(game)) return;
+
+    s.VolumeStock[c][n] = FirstPrintRun(s.VolumePopularity[c][n]);
+    Talk(game, {"  这次初回发行数量为" + FormatMoney(s, s.VolumeStock[c][n]) + "册。"}, "担当 报告");
+}
+
+void SellComicVolumes(Game& game, int c) {
+    auto& s = game.state();
+    if (c < 0 || c >= Capacity(s.ComicTitle)) return;
+    // The stock of the volumes that were dead when their turn came this hour.
+    int64_t deadStock = 0;
+    const int volumes = UsableVolumes(s, c);
+    for (int j = 0; j < volumes; ++j)
+        if (!SellVolume(game, c, j, deadStock)) return;
+    CheckReturns(game, c, deadStock);
+}
+
+void RollBestsellerNews(Game& game) {
+    auto& s = game.state();
+    const int comics = std::clamp(s.ComicCount, 0, Capacity(s.ComicTitle));
+    for (int i = 0; i < comics; ++i) {
+        if (s.ComicVolumeCount[i] < 1) continue;
+        const int k = static_cast<int>(Int(game.Rnd() * 4));
+        const int64_t odds = BestsellerOdds(k, s.ComicState[i] == COMIC_STATE_SERIAL_ENDED, s.ComicScore[i]);
+        if (Int(game.Rnd() * static_cast<double>(odds)) != 1) continue;
+        const NewsKind& news = kNews[k];
+        const int volumes = UsableVolumes(s, i);
+        for (int j = 0; j < volumes; ++j)
+            s.VolumePopularity[i][j] +=
+                news.factor * (s.ComicScore[i] / 3.5 + static_cast<double>(Int(game.Rnd() * 3)) +
+                               s.PlayerPopularityBonus / 20);
+        if (k == kModeFeature) {
+            s.WinMode[formNumber(FormId::MagazineFeature)] = i;
+            s.WinArg[formNumber(FormId::MagazineFeature)] = static_cast<int32_t>(Int(game.Rnd() * 4));
+            game.windows().showModal(FormId::MagazineFeature);
+        } else {
+            Form& window = game.windows().load(FormId::Bestseller);
+            window.ctl("Label3", 0).caption = "==" + s.ComicTitle[i] + "非常畅销 ==";
+            window.ctl("Label1", 0).caption = "《" + s.ComicTitle[i] + news.news;
+            game.windows().showModal(FormId::Bestseller);
+        }
+        if (Ended(game)) return;
+    }
+}
+
+VolumeOnSaleWindow::VolumeOnSaleWindow(Game& game) : Form(game, FormId::VolumeOnSale) {
+    caption = "单行本发售";
+    setSize(4200, 3000);
+    pausesClock = true;
+    closePolicy = ClosePolicy::Removed;
+    AddDialogHeader(*this, 3855, "== 单行本发售 ==", kSlimHeaderBand);
+    add(ControlKind::Image, "Image1").atPx(12, 36, 56, 80).pic("Graphic/VolumeCover.bmp").framed();
+    add(ControlKind::Label, "Label1", 0).at(1200, 540, 2775, 255).text("今天是漫画的发售日。");
+    add(ControlKind::Label, "Label2", 1).at(1200, 900, 2775, 255).back(colors::White);
+    const char* heads[2] = {"定价", "卷数"};
+    const int value[2] = {0, 2};
+    for (int r = 0; r < 2; ++r) {
+        const int y = 1260 + r * 360;
+        add(ControlKind::Shape, "Shape1", r + 1).at(1200, y, 855, 255).back(colors::HeaderBlue).filled = true;
+        add(ControlKind::Label, "Label3", r + 1)
+            .at(1200, y + 15, 855, 225)
+            .text(heads[r])
+            .clear()
+            .fore(colors::White)
+            .aligned(Align::Center);
+        add(ControlKind::Label, "Label2", value[r])
+            .at(2115, y, 1860, 255)
+            .back(colors::White)
+            .aligned(Align::Right);
+    }
+    add(ControlKind::Button, "Command1").at(1380, 2280, 1455, 375).text("关闭").defaultButton();
+}
+
+void VolumeOnSaleWindow::Unload() {
+    state().WinMainReshow = 1;
+}
+
+void VolumeOnSaleWindow::Click(Control& c) {
+    if (!c.is("Command1")) return;
+    auto& s = state();
+    const int comic = s.WinArg[formNumber(FormId::VolumeOnSale)];
+    // A full market leaves the serial off it; its volumes sell on all the same.
+    if (ValidComic(s, comic) && s.ComicVolumeCount[comic] == 1) AddPlayerSeries(game(), comic);
+    s.PlayerFame += kReleaseFame;
+    s.WinRefresh[60] = 1;
+    unloadMe();
+}
+
+VolumeMilestoneWindow::VolumeMilestoneWindow(Game& game) : Form(game, FormId::VolumeMilestone) {
+    caption = "恭喜";
+    setSize(4200, 2280);
+    pausesClock = true;
+    closePolicy = ClosePolicy::Removed;
+    AddDialogHeader(*this, 3855, "== 单行本畅销 ==", kSlimHeaderBand);
+    add(ControlKind::Image, "Image1").at(240, 600, 480, 480).pic("Graphic/IconInfo.bmp");
+    add(ControlKind::Label, "Label1").at(900, 600, 3075, 735).back(colors::White).wrap();
+    add(ControlKind::Button, "Command1").at(1380, 1560, 1455, 375).text("关闭").defaultButton();
+}
+
+void VolumeMilestoneWindow::Load() {
+    const auto& s = state();
+    if (s.WinArg[formNumber(FormId::VolumeMilestone)] != 0) return;
+    const int c = s.MilestoneVolume[0];
+    const std::string title = ValidComic(s, c) ? s.ComicTitle[c] : std::string();
+    ctl("Label1").caption = "《" + title + "》单行本第" + std::to_string(s.MilestoneVolume[1] + 1) +
+                            "卷的销售量终于突破了100万本。";
+}
+
+void VolumeMilestoneWindow::Click(Control& c) {
+    if (c.is("Command1")) unloadMe();
+}
+
+ReturnedBooksWindow::ReturnedBooksWindow(Game& game) : Form(game, FormId::ReturnedBooks) {
+    caption = "书被退回";
+    setSize(4200, 2520);
+    pausesClock = true;
+    closePolicy = ClosePolicy::Kept;
+    AddDialogHeader(*this, 3855, "== 仓库中退回的书 ==", kSlimHeaderBand);
+    add(ControlKind::PictureBox, "Picture2").atPx(12, 36, 64, 64).pic("Graphic/ReturnedBooks.bmp").framed();
+    add(ControlKind::Label, "Label1", 0).at(1320, 600, 2655, 975).back(colors::White).wrap();
+    add(ControlKind::Button, "Command1")
+        .at(1380, 1800, 1455, 375)
+        .text("关闭")
+        .defaultButton()
+        .cancelButton();
+}
+
+void ReturnedBooksWindow::Click(Control& c) {
+    if (c.is("Command1")) unloadMe();
+}
+
+BestsellerWindow::BestsellerWindow(Game& game) : Form(game, FormId::Bestseller) {
+    caption = "畅销";
+    setSize(4200, 2280);
+    pausesClock = true;
+    closePolicy = ClosePolicy::Removed;
+    AddDialogHeader(*this, 3855, "== 畅销 ==", kSlimHeaderBand);
+    add(ControlKind::Image, "Image1").at(240, 600, 480, 480).pic("Graphic/IconInfo.bmp");
+    add(ControlKind::Label, "Label1", 0).at(900, 600, 3075, 735).back(colors::White).wrap();
+    add(ControlKind::Button, "Command1").at(1380, 1560, 1455, 375).text("关闭").defaultButton();
+}
+
+void BestsellerWindow::Click(Control& c) {
+    if (!c.is("Command1")) return;
+    state().PlayerFame += 1;
+    unloadMe();
+}
+
+} // namespace ink

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "saveload/save_file.h"
+#include "state/game_state.h"
+
+using namespace ink;
+
+namespace {
+
+std::unique_ptr<GameState> FreshState() {
+    auto s = std::make_unique<GameState>();
+    ResetGameState(*s);
+    return s;
+}
+
+// Two comics; comic 1 has a volume at entry 250 and an installment mark at entry 300.
+std::unique_ptr<GameState> LongSerial() {
+    auto s = FreshState();
+    s->ComicCount = 2;
+    s->ComicTitle[0] = "短篇", s->ComicTitle[1] = "长篇";
+    s->ComicVolumeCount[1] = 251;
+    s->VolumePopularity[1][200] = 7.25;
+    s->VolumePopularity[1][250] = 12.5;
+    s->VolumeMillionShown[1][250] = 1;
+    s->VolumeCopiesSold[1][250] = 1'234'567;
+    s->VolumePrice[1][250] = Currency{4'255'000};
+    s->VolumeStock[1][250] = 98'765;
+    s->ComicInstallmentVolume[1][300] = 251;
+    return s;
+}
+
+} // namespace
+
+// Entries above 200 come back from the block after the last group; the layout before it is what a
+// file without the block holds, and a file without entries above 200 has no block at all.
+TEST(SaveFileVolumesBlock, EntriesAbove200SurviveAndTheLayoutStaysAsBefore) {
+    auto s = LongSerial();
+    const auto withBlock = save::EncodeSaveFile(*s);
+    ASSERT_TRUE(withBlock.problem.empty()) << withBlock.problem;
+    auto back = FreshState();
+    ASSERT_EQ(save::DecodeSaveFile(withBlock.bytes, *back), std::nullopt);
+    EXPECT_DOUBLE_EQ(back->VolumePopularity[1][200], 7.25);
+    EXPECT_DOUBLE_EQ(back->VolumePopularity[1][250], 12.5);
+    EXPECT_EQ(back->VolumeMillionShown[1][250], 1);
+    EXPECT_EQ(back->VolumeCopiesSold[1][250], 1'234'567);
+    EXPECT_EQ(back->VolumePrice[1][250], Currency{4'255'000});
+    EXPECT_EQ(back->VolumeStock[1][250], 98'765);
+    EXPECT_EQ(back->ComicInstallmentVolume[1][300], 251);
+    EXPECT_EQ(back->VolumeStock[0][250], 0);
+
+    // Without the entries above 200 the file is the layout alone, and it is the file's beginning.
+    auto plain = LongSerial();
+    plain->VolumePopularity[1][250] = 0, plain->VolumeMillionShown[1][250] = 0,
+    plain->VolumeCopiesSold[1][250] = 0;
+    plain->VolumePrice[1][250] = Currency{}, plain->VolumeStock[1][250] = 0,
+    plain->ComicInstallmentVolume[1][300] = 0;
+    const auto layoutOnly = save::EncodeSaveFile(*plain);
+    EXPECT_EQ(layoutOnly.bytes.find("VolumesBeyond200"), std::string::npos);
+    ASSERT_LT(layoutOnly.bytes.size(), withBlock.bytes.size());
+    EXPECT_EQ(withBlock.bytes.substr(0, layoutOnly.bytes.size()), layoutOnly.bytes);
+    EXPECT_EQ(withBlock.bytes.substr(layoutOnly.bytes.size()),
+              "\"VolumesBeyond200\",2\r\n1,250,0,12.5,1,1234567,425.5,98765\r\n1,300,251,0,0,0,0,0\r\n");
+
+    // Anything else after the last group is left unread, as before.
+    auto other = FreshState();
+    EXPECT_EQ(save::DecodeSaveFile(layoutOnly.bytes + "\"something else\",1,2\r\n", *other), std::nullopt);
+}
+
+TEST(SaveFileVolumesBlock, DamagedBlockIsRefused) {
+    const std::string layout = [] {
+        auto p = FreshState();
+        p->ComicCount = 2;
+        p->ComicTitle[0] = "短篇", p->ComicTitle[1] = "长篇";
+        p->ComicVolumeCount[1] = 251;
+        p->VolumePopularity[1][200] = 7.25;
+        return save::EncodeSaveFile(*p).bytes;
+    }();
+    for (const char* block :
+         {"\"VolumesBeyond200\",1\r\n1,200,0,1,0,0,0,0\r\n", // an entry of the layout
+          "\"VolumesBeyond200\",1\r\n2,250,0,1,0,0,0,0\r\n", // no such comic
+          "\"VolumesBeyond200\",1\r\n1,501,0,1,0,0,0,0\r\n", // past the table
+          "\"VolumesBeyond200\",2\r\n1,250,0,1,0,0,0,0\r\n", // an entry missing
+          "\"VolumesBeyond200\",-1\r\n", "\"VolumesBeyond200\",1\r\n1,250,0,x,0,0,0,0\r\n"}) {
+        auto back = FreshState();
+        const auto fault = save::DecodeSaveFile(layout + block, *back);
+        ASSERT_TRUE(fault.has_value()) << block;
+        EXPECT_EQ(fault->rfind("存档文件已损坏，无法读取", 0), 0u) << *fault;
+    }
+}
