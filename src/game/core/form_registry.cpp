@@ -30,6 +30,7 @@
 #include "production/own_story_window.h"
 #include "production/schedule_window.h"
 #include "publishing/installment_delivery.h"
+#include "publishing/media_windows.h"
 #include "publishing/publishing_windows.h"
 #include "publishing/publishing_windows_standin.h"
 #include "publishing/serial_title_window.h"
@@ -79,6 +80,8 @@ void RegisterAllForms(Windows& w) {
     reg<EditorRequestWindow>(w, FormId::EditorRequest);
     reg<SerialTitleWindow>(w, FormId::SerialTitle);
     reg<PrizeWindow>(w, FormId::Prize);
+    reg<MediaOfferWindow>(w, FormId::MediaOffer);
+    reg<MerchandiseWindow>(w, FormId::MerchandiseOffer);
     reg<DeliveryWindow>(w, FormId::Delivery);
     reg<MilestoneWindow>(w, FormId::InstallmentMilestone);
     reg<SalesRankingWindow>(w, FormId::SalesRanking);
