@@ -586,3 +586,25 @@ TEST(MediaDeals, ATopRankedSerialThroughAnAnimeAFilmAndMerchandise) {
     EXPECT_TRUE(said("  今天电影《星之海》杀青了。"));
     EXPECT_TRUE(said("  星之海的电影放映结束了。"));
 }
+
+// The comics list shows what the broadcasts and the box office have set.
+TEST(MediaDeals, TheComicsListShowsTheAnimeAndTheFilm) {
+    MediaGame g;
+    auto& s = g.state();
+    g.OnAir(0, 2);
+    s.ComicScore[0] = 91;
+    s.ComicFilmState[0] = FILM_STATE_MADE, s.ComicFilmDays[0] = 1;
+    MainFrameOf(g.t).menuClick("MImamadeZuvra");
+    Form& list = *g.t.game.windows().find(FormId::ComicsList);
+    auto cell = [&](int i) { return list.ctl("Label1", i).caption; };
+    g.Broadcast(0);
+    g.t.game.scriptRnd({0});
+    EarnFilmIncome(g.t.game, 0);
+    list.tick("Timer1");
+    EXPECT_EQ(cell(6), FormatMoney(s, 300'000) + "円");
+    EXPECT_EQ(cell(7), "播放中 第1话");
+    EXPECT_EQ(cell(11), "15.1%");
+    EXPECT_EQ(cell(8), "上映1日");
+    EXPECT_EQ(cell(12), FormatMoney(s, 1434) + "人"); // 2,869 at score 91, halved
+    EXPECT_EQ(cell(13), FormatMoney(s, 1800 * 1434) + "円");
+}
