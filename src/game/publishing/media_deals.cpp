@@ -173,7 +173,14 @@ void AcceptMediaOffer(Game& game) {
     auto& s = game.state();
     const int c = s.WinArg[43];
     if (!ValidComic(s, c)) return;
-    if (s.WinMode[43] == kAnimeOffer) {
+    // Any mode but the film is the anime, as the window showed it.
+    if (s.WinMode[43] == kFilmOffer) {
+        s.PlayerFame += 4;
+        s.ComicFilmState[c] = FILM_STATE_MADE;
+        s.ComicFilmDaysToRelease[c] = kFilmProductionDays;
+        s.WinRefresh[11] = 1;
+        Talk(game, {"  好的，我们将尽快开始制作。", "因为离杀青日期尚有16日，请耐心等待。 "}, kSpeaker);
+    } else {
         // A weekday from a damaged save is taken as Sunday rather than left out of range.
         const int weekday = ValidWeekday(s.MediaOfferWeekday) ? s.MediaOfferWeekday : 0;
         s.PlayerFame += 3;
@@ -186,12 +193,6 @@ void AcceptMediaOffer(Game& game) {
              {"  噢，我们将尽快开始制作。", "第一话的播放将在" + std::to_string(s.ComicAnimeDaysLeft[c]) +
                                                 "日后的" + WeekdayName(weekday) + "，请耐心等待吧。"},
              kSpeaker);
-    } else {
-        s.PlayerFame += 4;
-        s.ComicFilmState[c] = FILM_STATE_MADE;
-        s.ComicFilmDaysToRelease[c] = kFilmProductionDays;
-        s.WinRefresh[11] = 1;
-        Talk(game, {"  好的，我们将尽快开始制作。", "因为离杀青日期尚有16日，请耐心等待。 "}, kSpeaker);
     }
 }
 

@@ -37,8 +37,9 @@ const MerchandiseKind& MerchandiseKindOf(int kind);
 // "星期日" .. "星期六" for 0..6; the empty text for anything else.
 std::string WeekdayName(int weekday);
 
-// Days from today to the next broadcast weekday strictly after today, counted the way the deals
-// count them: 7 when both are the same weekday.
+// Days from today (0 = Sunday) to the weekday of the week that follows this week's Saturday, less a
+// week: 7 - today + weekday, 1 to 13 days, 7 when both are the same weekday. An accepted anime
+// first airs a week after that, 8 to 20 days on.
 int DaysToWeekday(int today, int weekday);
 
 // The offer window's two answers, after the window has closed (WinArg(43) the comic, WinMode(43)
