@@ -112,10 +112,10 @@ TEST(MediaOffers, TheOfferWindowShowsTheAnimeOrTheFilm) {
         {EVENT_ANIME_OFFER,
          {"动画化", "进行动画化", "不进行动画化", "== 要进行动画化吗？ ==", "要进行动画化吗？",
           "《连载0》进行动画化吗？每周星期三播放。"},
-         "  "
-         "连载漫画《连载0》，|在读者中的人气非常高，电视台计划对其进行动画化，|"
-         "如果动画化的话，每周可以有30万円"
-         "的收入。|每周星期三播放，你觉得如何？"},
+         "  连载漫画《连载0》，|"
+         "在读者中的人气非常高，电视台计划对其进行动画化，|"
+         "如果动画化的话，每周可以有30万円的收入。|"
+         "每周星期三播放，你觉得如何？"},
         {EVENT_FILM_OFFER,
          {"电影化", "进行电影化", "不进行电影化", "== 要进行电影化吗？ ==", "要进行电影化吗？",
           "《连载0》目前很畅销，现在正计划拍成电影。16日后杀青。"},
@@ -258,9 +258,9 @@ TEST(AnimeBroadcasts, TheThirdLowWeekEndsTheAnimeAWeekLater) {
     g.Broadcast(0);
     EXPECT_EQ(s.ComicAnimeLowWeeks[0], 3);
     ASSERT_EQ(g.talks.size(), 1u);
-    EXPECT_EQ(g.talks[0],
-              "  实际上，目前电视中正在播放的动画《连载0》，|  最近收视率不断下滑，电视台即将终止播放······"
-              "事情就是这样。|  下周将播放最终回，还请多多关照。那么，");
+    EXPECT_EQ(g.talks[0], "  实际上，目前电视中正在播放的动画《连载0》，|"
+                          "  最近收视率不断下滑，电视台即将终止播放······事情就是这样。|"
+                          "  下周将播放最终回，还请多多关照。那么，");
     EXPECT_EQ(g.Waiting(EVENT_ANIME_ENDED), (std::vector<std::pair<int, int>>{{7, 0}}));
     EXPECT_EQ(s.ComicAnimeDaysLeft[0], 7);
 
@@ -359,9 +359,9 @@ TEST(Films, ProductionWrapAndTheRunsEnd) {
     EXPECT_EQ(s.ComicFilmDays[0], 1);
     EXPECT_EQ(g.Waiting(EVENT_FILM_WRAPPED), (std::vector<std::pair<int, int>>{{0, 0}}));
     g.At(11);
-    EXPECT_EQ(g.talks.back(),
-              "  今天电影《连载0》杀青了。|  另外，放映收入的10%归原作者太郎老师所有。|  放映3周，"
-              "希望能获得巨大的成功。");
+    EXPECT_EQ(g.talks.back(), "  今天电影《连载0》杀青了。|"
+                              "  另外，放映收入的10%归原作者太郎老师所有。|"
+                              "  放映3周，希望能获得巨大的成功。");
 
     // Day 21 earns nothing; the run ends on reaching 22, reported once.
     s.ComicFilmDays[0] = 20, s.ComicFilmAudience[0] = 54'321;
