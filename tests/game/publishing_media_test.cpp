@@ -307,6 +307,23 @@ TEST(AnimeBroadcasts, AFullQueueHoldsTheBroadcastBackADay) {
     EXPECT_EQ(s.ComicAnimeState[0], ANIME_STATE_ENDED);
 }
 
+// An anime on air whose broadcast was lost before this program mended it (a save from a game whose
+// queue was full) broadcasts again.
+TEST(AnimeBroadcasts, AnAnimeWithoutItsBroadcastGetsItBack) {
+    MediaGame g;
+    auto& s = g.state();
+    g.OnAir(0, 1);
+    s.ComicAnimeDaysLeft[0] = 0, s.ComicAnimeEpisodes[0] = 5;
+    g.NoMerchandise(0);
+    g.NextDay();
+    EXPECT_EQ(g.Waiting(EVENT_ANIME_BROADCAST), (std::vector<std::pair<int, int>>{{0, 0}}));
+    g.At(20);
+    EXPECT_EQ(s.ComicAnimeEpisodes[0], 6);
+    EXPECT_EQ(s.ComicAnimeDaysLeft[0], 6); // back to Monday
+    g.NextDay();
+    EXPECT_TRUE(g.Waiting(EVENT_ANIME_BROADCAST).empty());
+}
+
 TEST(AnimeBroadcasts, AnEndThatFoundTheQueueFullIsQueuedAtTheNextDayRoll) {
     MediaGame g;
     auto& s = g.state();

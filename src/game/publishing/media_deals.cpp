@@ -85,16 +85,16 @@ void RollMerchandise(Game& game, int c) {
 void CountDownAnime(GameState& s, int c) {
     if (s.ComicAnimeState[c] != ANIME_STATE_ON_AIR) return;
     s.WinRefresh[11] = 1;
-    if (s.ComicAnimeDaysLeft[c] >= 1) {
-        --s.ComicAnimeDaysLeft[c];
-        if (s.ComicAnimeDaysLeft[c] == 0 && !QueueForComic(s, 0, EVENT_ANIME_BROADCAST, c)) {
-            // The queue is full: the broadcast waits a day and is queued at the next day roll. An
-            // end due tonight waits with it, so that the last broadcast still comes.
-            s.ComicAnimeDaysLeft[c] = 1;
-            for (int k = 0; k < kEventCapacity; ++k)
-                if (s.EventType[k] == EVENT_ANIME_ENDED && s.EventTarget[k] == c && s.EventDaysLeft[k] == 0)
-                    s.EventDaysLeft[k] = 1;
-        }
+    if (s.ComicAnimeDaysLeft[c] >= 1) --s.ComicAnimeDaysLeft[c];
+    // A broadcast is due today. At midnight none can be waiting from yesterday, whose 20:00 has
+    // passed, so a count found at 0 is a broadcast lost before it was queued: it comes today.
+    if (s.ComicAnimeDaysLeft[c] <= 0 && !QueueForComic(s, 0, EVENT_ANIME_BROADCAST, c)) {
+        // The queue is full: the broadcast waits a day and is queued at the next day roll. An end
+        // due tonight waits with it, so that the last broadcast still comes.
+        s.ComicAnimeDaysLeft[c] = 1;
+        for (int k = 0; k < kEventCapacity; ++k)
+            if (s.EventType[k] == EVENT_ANIME_ENDED && s.EventTarget[k] == c && s.EventDaysLeft[k] == 0)
+                s.EventDaysLeft[k] = 1;
     }
     // An end that found the queue full on the cancelling evening is queued now, for the evening of
     // the next broadcast.
