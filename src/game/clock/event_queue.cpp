@@ -1,6 +1,7 @@
 #include "clock/event_queue.h"
 
 #include "core/game.h"
+#include "publishing/media_step.h"
 #include "publishing/publishing_step.h"
 
 namespace ink {
@@ -77,25 +78,25 @@ void RunEventHandler(Game& game, int type, int entry) {
         ReportReaderPoll(game, entry, type);
         break;
     case EVENT_ANIME_OFFER:
-        HandleAnimeOffer(game, entry);
+        OfferAnimeDeal(game, entry);
         break;
     case EVENT_ANIME_BROADCAST:
-        HandleAnimeBroadcast(game, entry);
+        BroadcastAnimeEpisode(game, entry);
         break;
     case EVENT_VOLUME_RELEASE:
         ReleaseCollectedVolume(game, entry);
         break;
     case EVENT_MERCHANDISE_OFFER:
-        HandleMerchandiseOffer(game, entry);
+        OfferMerchandiseDeal(game, entry);
         break;
     case EVENT_ANIME_ENDED:
-        HandleAnimeEnded(game, entry);
+        EndAnimeRun(game, entry);
         break;
     case EVENT_FILM_OFFER:
-        HandleFilmOffer(game, entry);
+        OfferFilmDeal(game, entry);
         break;
     case EVENT_FILM_WRAPPED:
-        HandleFilmWrapped(game, entry);
+        AnnounceFilmWrap(game, entry);
         break;
     default:
         break;

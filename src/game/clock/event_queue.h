@@ -21,13 +21,13 @@ enum EventCode : int32_t {
     EVENT_POLL_GOOD = 7,            // EventComic = the serial's title text
     EVENT_POLL_DOWN = 8,
     EVENT_POLL_AVERAGE = 9,
-    EVENT_ANIME_OFFER = 10,     // EventSerial = the comic
-    EVENT_ANIME_BROADCAST = 11, // EventTarget = the comic
-    EVENT_VOLUME_RELEASE = 12,  // EventTarget = the comic
-    EVENT_MERCHANDISE_OFFER = 13,
-    EVENT_ANIME_ENDED = 14,  // EventTarget = the comic
-    EVENT_FILM_OFFER = 15,   // EventSerial = the comic
-    EVENT_FILM_WRAPPED = 16, // EventTarget = the comic
+    EVENT_ANIME_OFFER = 10,       // EventSerial = the comic
+    EVENT_ANIME_BROADCAST = 11,   // EventTarget = the comic
+    EVENT_VOLUME_RELEASE = 12,    // EventTarget = the comic
+    EVENT_MERCHANDISE_OFFER = 13, // EventTarget = the comic, EventMagazine = the kind 0..4
+    EVENT_ANIME_ENDED = 14,       // EventTarget = the comic
+    EVENT_FILM_OFFER = 15,        // EventSerial = the comic
+    EVENT_FILM_WRAPPED = 16,      // EventTarget = the comic
 };
 inline constexpr int kLastEventCode = EVENT_FILM_WRAPPED;
 

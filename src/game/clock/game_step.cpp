@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "market/market_step.h"
 #include "market/rival_series.h"
+#include "publishing/media_step.h"
 #include "publishing/publishing_step.h"
 #include "state/table.h"
 #include "studio/figure_walk.h"
@@ -52,8 +53,10 @@ bool RunDay(Game& game) {
         if (Ended(game)) return false;
         s.WinRefresh[6] = 1;
     }
-    RollMediaDeals(game);
-    if (Ended(game)) return false;
+    for (int comic = 0; comic < s.ComicCount && comic < Capacity(s.ComicTitle); ++comic) {
+        AdvanceMediaDay(game, comic);
+        if (Ended(game)) return false;
+    }
     TurnMonth(s);
     return true;
 }
@@ -76,7 +79,7 @@ bool RunHour(Game& game) {
     SellMarketSeries(game);
     s.WinRefresh[60] = 1;
     for (int comic = 0; comic < s.ComicCount && comic < Capacity(s.ComicTitle); ++comic) {
-        PayFilmIncome(game, comic);
+        EarnFilmIncome(game, comic);
         if (Ended(game)) return false;
         SellComicVolumes(game, comic);
         if (Ended(game)) return false;

@@ -33,6 +33,7 @@
 #include "production/schedule_window.h"
 #include "publishing/collected_volumes.h"
 #include "publishing/installment_delivery.h"
+#include "publishing/media_windows.h"
 #include "publishing/publishing_windows.h"
 #include "publishing/serial_end.h"
 #include "publishing/serial_title_window.h"
@@ -81,6 +82,8 @@ void RegisterAllForms(Windows& w) {
     reg<EditorRequestWindow>(w, FormId::EditorRequest);
     reg<SerialTitleWindow>(w, FormId::SerialTitle);
     reg<PrizeWindow>(w, FormId::Prize);
+    reg<MediaOfferWindow>(w, FormId::MediaOffer);
+    reg<MerchandiseWindow>(w, FormId::MerchandiseOffer);
     reg<DeliveryWindow>(w, FormId::Delivery);
     reg<MilestoneWindow>(w, FormId::InstallmentMilestone);
     reg<VolumeOnSaleWindow>(w, FormId::VolumeOnSale);
