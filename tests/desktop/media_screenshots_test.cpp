@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/main_window.h"
-#include "core/new_game.h"
+#include "frame/main_window.h"
+#include "frame/new_game.h"
 #include "production/comic_records.h"
 #include "publishing/media_deals.h"
 #include "qt_desktop.h"

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "control_widgets.h"
-#include "core/main_window.h"
-#include "core/new_game.h"
+#include "frame/main_window.h"
+#include "frame/new_game.h"
 #include "desktop_fixture.h"
 #include "production/comic_records.h"
 #include "publishing/media_deals.h"

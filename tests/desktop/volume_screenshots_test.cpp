@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/main_window.h"
+#include "frame/main_window.h"
 #include "production/work_slots.h"
 #include "qt_desktop.h"
 #include "state/game_state.h"
