@@ -5,10 +5,12 @@
 
 #include "clock/calendar.h"
 #include "clock/event_queue.h"
+#include "clock/work_state.h"
 #include "core/money.h"
 #include "production/comic_records.h"
 #include "publishing/media_deals.h"
 #include "publishing/media_step.h"
+#include "publishing/publishing_step.h"
 #include "support/game_step_support.h"
 
 using namespace ink;
@@ -602,6 +604,35 @@ TEST(MediaDeals, ATopRankedSerialThroughAnAnimeAFilmAndMerchandise) {
     EXPECT_TRUE(said("  今天播放的《星之海》，大受好评"));
     EXPECT_TRUE(said("  今天电影《星之海》杀青了。"));
     EXPECT_TRUE(said("  星之海的电影放映结束了。"));
+}
+
+// A volume's hourly sale is halved while it reaches the cap, which an anime on air and then a film
+// raise: the same hour's 3,000 or 3,400 copies sell whole or halved by the comic's media state.
+TEST(MediaDeals, TheVolumeSalesCapFollowsTheAnimeAndTheFilm) {
+    struct Case {
+        int anime, film;
+        double score;
+        int64_t sold;
+    };
+    const Case cases[] = {
+        {ANIME_STATE_NONE, FILM_STATE_NONE, 100, 1500},   {ANIME_STATE_ON_AIR, FILM_STATE_NONE, 100, 3000},
+        {ANIME_STATE_ON_AIR, FILM_STATE_NONE, 140, 1700}, {ANIME_STATE_ON_AIR, FILM_STATE_MADE, 140, 3400},
+        {ANIME_STATE_ENDED, FILM_STATE_MADE, 140, 3400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "anime " << c.anime << ", film " << c.film << ", score " << c.score);
+        MediaGame g;
+        auto& s = g.state();
+        s.PlayerLifeState = LIFE_WORKING;
+        s.ComicScore[0] = c.score, s.ComicAnimeState[0] = c.anime, s.ComicFilmState[0] = c.film;
+        s.ComicVolumeCount[0] = 1, s.VolumePopularity[0][0] = 200, s.VolumeStock[0][0] = 100'000;
+        s.VolumePrice[0][0] = Currency::fromYen(400);
+        g.t.game.scriptRnd({0, 0.5}); // no extra copies; no prize
+        SellComicVolumes(g.t.game, 0);
+        EXPECT_EQ(s.VolumeCopiesSold[0][0], c.sold);
+        EXPECT_EQ(s.PlayerMoney, c.sold * 40);
+    }
 }
 
 // The comics list shows what the broadcasts and the box office have set.
