@@ -3,8 +3,10 @@
 #include "activities/activities_step.h"
 #include "activities/activity.h"
 #include "activities/activity_windows.h"
+#include "clock/manuscript_work.h"
 #include "core/shell.h"
 #include "frame/menu_commands.h"
+#include "production/work_slots.h"
 #include "support/game_step_support.h"
 
 using namespace ink;
@@ -138,6 +140,77 @@ TEST(TimedActivities, AShortOutingEndsAfterSevenStepsBelowZero) {
     const int minute = s.ClockMinute;
     for (int i = 0; i < 10; ++i) MainFrameOf(t).tick();
     EXPECT_EQ(s.ClockMinute, minute);
+}
+
+// The game step's deadline talks and the novel chooser stop the advancing of time; an outing, which
+// no command can interrupt either, runs on to its own end: its window closes and its gains come.
+TEST(TimedActivities, AnOutingRunsOnThroughAStopAndEndsAsItsOwn) {
+    ScriptedGame t;
+    StartRunningGame(t);
+    auto& s = t.game.state();
+    for (int k = 0; k < s.ThemeCount; ++k) s.ThemeKnowledge[k] = s.ThemeKnowledgeCap; // nothing to gain
+    GoOut(t, OutingRow(s, "去购物"));
+    ASSERT_EQ(s.ActivityKind, ACTIVITY_OUTING);
+    TickToNextClockStep(t, 200);
+    StopActivity(t.game);
+    EXPECT_EQ(s.ActivityKind, ACTIVITY_OUTING);
+    EXPECT_EQ(s.ClockMinutesPerStep, 3);
+    EXPECT_TRUE(t.game.windows().isLoaded(FormId::OutingProgress));
+    int gains = 0;
+    t.player.when(FormId::Gains, [&](Form& f) {
+        ++gains;
+        f.click("Command1");
+    });
+    for (int steps = 0; s.ActivityKind == ACTIVITY_OUTING && steps < 20; ++steps) TickToNextClockStep(t, 200);
+    EXPECT_EQ(s.ActivityKind, ACTIVITY_NONE);
+    EXPECT_EQ(gains, 1);
+    EXPECT_FALSE(t.game.windows().isLoaded(FormId::OutingProgress));
+
+    // Advancing time at home is stopped, and its window closes.
+    StartAdvanceTime(t.game);
+    ASSERT_TRUE(t.game.windows().isLoaded(FormId::AdvanceTime));
+    StopActivity(t.game);
+    EXPECT_EQ(s.ActivityKind, ACTIVITY_NONE);
+    EXPECT_EQ(s.ActivityTimeAdvance, 0);
+    EXPECT_FALSE(t.game.windows().isLoaded(FormId::AdvanceTime));
+}
+
+// A side job that a commission's first missed deadline finds running goes on after the editor's
+// talk, and its end pays the wage.
+TEST(TimedActivities, ASideJobRunsOnThroughADeadlineTalkAndPaysItsWage) {
+    ScriptedGame t;
+    StartRunningGame(t);
+    auto& s = t.game.state();
+    for (int k = 0; k < s.ThemeCount; ++k) s.ThemeKnowledge[k] = s.ThemeKnowledgeCap; // nothing to gain
+    s.PlayerStamina = s.PlayerStaminaCap;
+    t.player.once(FormId::JobChooser, [](Form& f) { f.click("Command3"); });
+    RunMenuCommand(t.game, "MArubaito");
+    ASSERT_EQ(s.ActivityKind, ACTIVITY_SIDE_JOB);
+    const int64_t wage = s.JobWage;
+    const int64_t money = s.PlayerMoney;
+    s.SlotProgress[0] = 5, s.SlotWorkNeeded[0] = 100, s.SlotKind[0] = SLOT_KIND_COMMISSION;
+    s.SlotDaysLeft[0] = 0, s.SlotExtensions[0] = 0;
+    s.ClockHour = 22;
+    int talks = 0;
+    t.player.when(FormId::ConversationBox, [&](Form& f) {
+        ++talks;
+        ReadThrough(f);
+    });
+    CheckCommissionDeadlines(t.game);
+    EXPECT_EQ(talks, 1);
+    EXPECT_EQ(s.ActivityKind, ACTIVITY_SIDE_JOB);
+    EXPECT_TRUE(t.game.windows().isLoaded(FormId::JobProgress));
+    int paid = 0;
+    t.player.when(FormId::JobFinished, [&](Form& f) {
+        ++paid;
+        f.click("Command1");
+    });
+    for (int steps = 0; s.ActivityKind == ACTIVITY_SIDE_JOB && steps < 40; ++steps)
+        TickToNextClockStep(t, 400);
+    EXPECT_EQ(s.ActivityKind, ACTIVITY_NONE);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(s.PlayerMoney, money + wage);
+    EXPECT_FALSE(t.game.windows().isLoaded(FormId::JobProgress));
 }
 
 TEST(ProgressWindows, BarAndTextFollowTheMinutesLeft) {

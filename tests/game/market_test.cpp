@@ -1,6 +1,8 @@
 // The comic market's rival series and sales, the asset walk, the two rankings and the milestones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,53 @@ TEST(ComicMarket, TheThirdOfJulyBringsTheHundredAndFirstRival) {
     EXPECT_EQ(s.MarketVolumeCount[slot], 2);
     EXPECT_EQ(s.MarketComplete[slot], 1);
     EXPECT_EQ(s.MarketCount, 101);
+}
+
+// The whole rival script, as a game that starts on 3 July puts it on the market: its shape in
+// figures.
+TEST(ComicMarket, TheRivalScriptKeepsItsFigures) {
+    ScriptedGame t;
+    StartRunningGame(t, DateTime{2026, 7, 3, 5, 9, 0, 0, 0});
+    const auto& s = t.game.state();
+    ASSERT_EQ(s.MarketCount, kRivalCount);
+    std::vector<int> base, volumes, finals, oneShort, strongest;
+    std::vector<long long> copies;
+    std::set<std::string> authors;
+    int atVolumeOne = 0, familyAndGivenNames = 0;
+    long long totalCopies = 0;
+    for (int k = 0; k < kRivalCount; ++k) {
+        const int slot = s.RivalSlot[k];
+        base.push_back(s.MarketBaseSales[slot]);
+        volumes.push_back(s.MarketVolumeCount[slot]);
+        finals.push_back(s.MarketFinalVolume[slot]);
+        copies.push_back(s.MarketCopiesSold[slot]);
+        totalCopies += s.MarketCopiesSold[slot];
+        if (s.MarketVolumeCount[slot] == 1) ++atVolumeOne;
+        if (s.MarketFinalVolume[slot] - s.MarketVolumeCount[slot] == 1) oneShort.push_back(k);
+        if (s.MarketBaseSales[slot] == 62) strongest.push_back(k);
+        const std::string& author = s.MarketAuthor[slot];
+        authors.insert(author);
+        const auto blank = author.find(' ');
+        if (blank != std::string::npos && blank > 0 && blank + 1 < author.size() &&
+            author.find(' ', blank + 1) == std::string::npos)
+            ++familyAndGivenNames;
+    }
+    auto median = [](auto v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    EXPECT_EQ(atVolumeOne, 19);
+    EXPECT_EQ(oneShort, (std::vector<int>{0, 2, 6, 20, 23, 37, 39, 45, 56, 60, 76, 97}));
+    EXPECT_EQ(median(base), 21);
+    EXPECT_EQ(median(volumes), 6);
+    EXPECT_EQ(median(finals), 14);
+    EXPECT_EQ(median(copies), 321'000);
+    EXPECT_GE(totalCopies, 104'500'000);
+    EXPECT_LE(totalCopies, 105'500'000);
+    EXPECT_EQ(familyAndGivenNames, 59);
+    EXPECT_EQ(authors.size(), 91u);
+    EXPECT_EQ(strongest, std::vector<int>{17});
+    EXPECT_EQ(*std::min_element(base.begin(), base.end()), 1);
 }
 
 TEST(ComicMarket, RivalsGetTheirVolumesOnScheduleAndEnd) {

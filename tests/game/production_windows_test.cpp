@@ -159,6 +159,44 @@ TEST(Production, SixComicsInProgressRefuseASeventh) {
     EXPECT_EQ(s.SlotActiveCount, 5);
 }
 
+// A new comic needs a record row when it is finished, and so does every comic already in the slots
+// (a serial only until its first installment has gone out): while the table could not take them
+// all, the command refuses at once.
+TEST(Production, AFullComicTableRefusesANewComic) {
+    struct Case {
+        const char* what;
+        int comics;
+        bool serialStarted; // the one busy slot is a serial that already has its record
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the last row free", 640, false, true},
+        {"the last row free, the slot's serial recorded", 640, true, false},
+        {"two rows free", 639, false, false},
+        {"every row taken", 641, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Studio st;
+        auto& s = st.s;
+        s.ComicCount = c.comics;
+        s.SlotProgress[2] = 10;
+        s.SlotKind[2] = c.serialStarted ? SLOT_KIND_SERIAL : SLOT_KIND_NEW;
+        s.SlotSerialStarted[2] = c.serialStarted ? 1 : 0;
+        bool chooser = false;
+        st.t.player.once(FormId::KindChooser, [&](Form& f) {
+            chooser = true;
+            f.click("Command1", 3);
+        });
+        st.newComic();
+        EXPECT_EQ(chooser, !c.refused);
+        EXPECT_EQ(st.t.player.messages(),
+                  c.refused ? std::vector<std::string>{"已创作的漫画太多了，无法再创作新的漫画。"}
+                            : std::vector<std::string>{});
+        EXPECT_EQ(s.ComicCount, c.comics);
+    }
+}
+
 TEST(Production, SettingsRefuseEmptyOrPointlessSettingsAndCompactTheRows) {
     Studio st;
     auto& s = st.s;

@@ -97,6 +97,26 @@ TEST(EditorVisits, SerialOfferNamesTheWeeklyDeadlineAndSixBusySlotsRefuse) {
     EXPECT_EQ(s.MagazineHasSerial[6], 0);
 }
 
+TEST(EditorVisits, AFullComicTableRefusesARequest) {
+    ScriptedGame t;
+    StartRunningGame(t);
+    auto& s = t.game.state();
+    s.MagazineRelation[6] = 3, s.PublisherRelation[4] = 3, s.MagazineDealState[6] = DEAL_COMMISSION_ADOPTED;
+    s.MagazineOfferDays = 5;
+    s.ComicCount = 640;
+    s.SlotProgress[0] = 1; // a comic in progress takes the last row
+    t.player.when(FormId::ConversationBox, [](Form& f) { ReadThrough(f); });
+    t.player.when(FormId::EditorRequest, [](Form& f) {
+        f.click("Command1"); // refused: no record row would be left for it
+        f.click("Command2");
+    });
+    t.game.scriptRnd({0.9, 0.9, 0.0}); // only row 6 draws: no one-shot, then its serial
+    RunEditorVisits(t.game);
+    EXPECT_EQ(t.player.messages(), std::vector<std::string>{"已创作的漫画太多了，无法再创作新的漫画。"});
+    EXPECT_EQ(s.MagazineDealState[6], DEAL_COMMISSION_ADOPTED);
+    EXPECT_EQ(s.MagazineHasSerial[6], 0);
+}
+
 TEST(OneShotVerdict, AdoptedAtTheBarAndRejectedBelowIt) {
     for (double score : {25.0, 24.99}) {
         ScriptedGame t;

@@ -11,6 +11,7 @@
 #include "core/money.h"
 #include "core/shell.h"
 #include "studio/equipment_window.h"
+#include "studio/figure_walk.h"
 #include "studio/furniture.h"
 #include "support/game_step_support.h"
 
@@ -310,6 +311,24 @@ TEST_F(Assistants, DismissingTakesThePointsBackFromBusySlots) {
         EXPECT_EQ(s.SlotWorkPoints[1], c.after[1]);
         EXPECT_EQ(s.AssistantAtDesk[0], -1);
     }
+}
+
+// An assistant hired into a desk that a dismissal freed while no activity ran shows at that desk
+// with its own frames, and works.
+TEST_F(Assistants, AnAssistantHiredIntoAFreedDeskAppearsThere) {
+    s.PlayerLifeState = LIFE_LIVING;
+    Hire({0.0, rowDraw(0), rowDraw(1)});
+    for (int n = 0; n < 200; ++n) UpdateStudioCharacters(s);
+    Dismiss(0);
+    const int points = s.PlayerWorkPoints;
+    Hire({0.0, rowDraw(16), rowDraw(1)});
+    ASSERT_EQ(s.AssistantAtDesk[0], 16);
+    EXPECT_EQ(s.PlayerWorkPoints, points + s.CandidateWorkPoints[16]);
+    for (int n = 0; n < 200; ++n) UpdateStudioCharacters(s);
+    EXPECT_EQ(s.CharacterAppearance[1], s.CandidatePicture[16]);
+    const int src = s.SpriteSrcX[s.CharacterSprite[1]];
+    EXPECT_GE(src, 80 * s.CandidatePicture[16]);
+    EXPECT_LT(src, 80 * s.CandidatePicture[16] + 80);
 }
 
 } // namespace

@@ -8,6 +8,9 @@ namespace ink {
 
 void StopActivity(Game& game) {
     auto& s = game.state();
+    if (s.ActivityKind == ACTIVITY_OUTING || s.ActivityKind == ACTIVITY_SIDE_JOB ||
+        s.ActivityKind == ACTIVITY_TRAINING)
+        return;
     s.ActivityKind = ACTIVITY_NONE;
     s.ClockMinutesPerStep = 0;
     s.ActivityTimeAdvance = 0;

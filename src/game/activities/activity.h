@@ -32,8 +32,10 @@ enum ActivityCode {
     ACTIVITY_TRAINING = 4,
 };
 
-// Ends the timed activity at once, silently: from the next tick the clock stands still, and the
-// advance-time window closes. The progress windows of the away activities stay as they are.
+// Ends the advancing of time at once, silently: from the next tick the clock stands still, and the
+// advance-time window closes. An outing, a side job or a training course cannot be interrupted, as
+// every command is refused while one runs: it runs on to its own end, which closes its window and
+// gives its gains and wage.
 void StopActivity(Game& game);
 // Game minutes per clock step for an activity of that length.
 void SetTimeStepForDuration(Game& game, int minutes);

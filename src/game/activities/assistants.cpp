@@ -203,6 +203,10 @@ void HireAssistantWindow::Click(Control& c) {
             if (s.AssistantAtDesk[desk] != -1) continue;
             s.AssistantAtDesk[desk] = row;
             s.CharacterAppearance[desk + 1] = s.CandidatePicture[row];
+            // A figure dismissed while no activity ran still carries the leaving mark, which would
+            // hide the new assistant for good: the new one stays.
+            if (s.CharacterDirection[desk + 1] == DIRECTION_REMOVED)
+                s.CharacterDirection[desk + 1] = DIRECTION_NONE;
             break;
         }
     }

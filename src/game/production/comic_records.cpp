@@ -25,6 +25,17 @@ bool ComicTableHasRoom(const GameState& s) {
     return s.ComicCount >= 0 && s.ComicCount < Capacity(s.ComicTitle);
 }
 
+bool ComicTableHasRoomForNewComic(const GameState& s) {
+    if (s.ComicCount < 0) return false;
+    int rows = s.ComicCount + 1;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (!SlotBusy(s, slot)) continue;
+        const bool recorded = s.SlotKind[slot] == SLOT_KIND_SERIAL && s.SlotSerialStarted[slot] != 0;
+        if (!recorded) ++rows;
+    }
+    return rows <= Capacity(s.ComicTitle);
+}
+
 namespace {
 
 // The fields that every record copies from its slot.

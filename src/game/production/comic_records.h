@@ -42,6 +42,11 @@ int ComicRows(const GameState& s);
 bool ComicTitleTaken(const GameState& s, const std::string& title);
 // Whether the record table still has a free row.
 bool ComicTableHasRoom(const GameState& s);
+// Whether the record table can take one more comic besides those already in the slots, each of
+// which takes a row when it is finished (a serial when its first installment goes out).
+bool ComicTableHasRoomForNewComic(const GameState& s);
+// The refusal of a new comic when the record table could not record it.
+inline constexpr const char* kComicTableFullText = "已创作的漫画太多了，无法再创作新的漫画。";
 
 // Records the finished own comic or commissioned one-shot of a slot under the title: the record
 // takes row ComicCount, which grows by one; the slot's points go back to the free pool and the slot

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/shell.h"
+#include "production/comic_records.h"
 #include "state/table.h"
 #include "ui/windows.h"
 
@@ -159,6 +160,11 @@ void BeginNewComic(Game& game) {
     s.SlotActiveCount = CountBusySlots(s);
     if (s.SlotActiveCount >= kSlotCount) {
         ShowMessage(game, "同时可制作的漫画数量是6部。", s.GameTitle);
+        return;
+    }
+    // Every comic started must find its record when it is finished.
+    if (!ComicTableHasRoomForNewComic(s)) {
+        ShowMessage(game, kComicTableFullText, s.GameTitle);
         return;
     }
     if (s.TutorialStep == 4) {

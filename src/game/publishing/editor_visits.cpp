@@ -256,6 +256,10 @@ void EditorRequestWindow::Click(Control& c) {
         ShowMessage(g, "同时可制作的漫画数量是6部。", s.GameTitle);
         return;
     }
+    if (!ComicTableHasRoomForNewComic(s)) {
+        ShowMessage(g, kComicTableFullText, s.GameTitle);
+        return;
+    }
     Talk(g, {"  真的接受了吗。那么，请立即决定绘制的内容吧。"}, "担当 报告");
     if (kind == kRequestOneShot) {
         s.WinMode[5] = CREATION_MODE_COMMISSION;
