@@ -115,12 +115,16 @@ class TextFits : public DesktopTest {
                 for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
                     line.setLineWidth(r.width());
                     const QString part = paragraph.mid(line.textStart(), line.textLength());
-                    const QRect ink = fm.boundingRect(part.trimmed());
-                    if (line.naturalTextWidth() > r.width() + 0.5)
-                        fault(part, need(qCeil(line.naturalTextWidth()), r.width()) + " across");
+                    // What the clip cuts is ink: the glyphs' own bounds in this font.
+                    const QRect ink = fm.tightBoundingRect(part.trimmed());
+                    const int across = qCeil(line.naturalTextWidth()) + (struckBold(font) ? 1 : 0);
+                    if (across > r.width()) fault(part, need(across, r.width()) + " across");
                     const int baseline = y + textBaseline(px);
-                    if (!part.trimmed().isEmpty() && baseline + ink.bottom() >= r.bottom() + 1)
+                    if (!part.trimmed().isEmpty() && baseline + ink.bottom() > r.bottom())
                         fault(part, need(baseline + ink.bottom() + 1, r.bottom() + 1) + " down");
+                    if (!part.trimmed().isEmpty() && baseline + ink.top() < r.top())
+                        fault(part,
+                              "rises " + std::to_string(r.top() - baseline - ink.top()) + " px over the top");
                     y += lineAdvance(px);
                 }
                 layout.endLayout();
@@ -143,7 +147,8 @@ class TextFits : public DesktopTest {
             const int mark =
                 style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
                                    nullptr, b) +
-                style->pixelMetric(option ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
+                style->pixelMetric(option ? QStyle::PM_RadioButtonLabelSpacing
+                                          : QStyle::PM_CheckBoxLabelSpacing,
                                    nullptr, b);
             const QString text = b->text().remove(u'&');
             const int across = mark + fm.horizontalAdvance(text);
@@ -164,7 +169,8 @@ class TextFits : public DesktopTest {
             const int room = size.width() - 2 * frame - 2 * 2 - 1;
             QString text = e->text();
             if (c.maxLength > 0 && c.maxLength < 40) text = QString(c.maxLength, QChar(0x56FD)); // 国
-            if (fm.horizontalAdvance(text) > room) fault(text, need(fm.horizontalAdvance(text), room) + " across");
+            if (fm.horizontalAdvance(text) > room)
+                fault(text, need(fm.horizontalAdvance(text), room) + " across");
             if (fm.height() > size.height() - 2 * frame - 2)
                 fault(text, need(fm.height() + 2 * frame + 2, size.height()) + " down");
             return;
@@ -181,7 +187,8 @@ class TextFits : public DesktopTest {
                 const int across = fm.horizontalAdvance(cb->itemText(i)) + arrow + 2 * 2 + 2;
                 if (across > size.width()) fault(cb->itemText(i), need(across, size.width()) + " across");
             }
-            if (fm.height() > size.height() - 4) fault(cb->currentText(), need(fm.height() + 4, size.height()) + " down");
+            if (fm.height() > size.height() - 4)
+                fault(cb->currentText(), need(fm.height() + 4, size.height()) + " down");
             return;
         }
         if (auto* l = dynamic_cast<QListWidget*>(w)) {
@@ -207,13 +214,15 @@ class TextFits : public DesktopTest {
             QApplication::processEvents();
             QThread::msleep(10);
         }
-        const QString name = QStringLiteral("%1/form%2%3.png")
-                                 .arg(dir)
-                                 .arg(formNumber(o.id), 2, 10, QChar(u'0'))
-                                 .arg(o.mode.empty() ? QString() : QStringLiteral("_") + QString::fromStdString(o.mode));
+        const QString name =
+            QStringLiteral("%1/form%2%3.png")
+                .arg(dir)
+                .arg(formNumber(o.id), 2, 10, QChar(u'0'))
+                .arg(o.mode.empty() ? QString() : QStringLiteral("_") + QString::fromStdString(o.mode));
         QPixmap shot;
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-            const QRect frame = w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+            const QRect frame =
+                w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
             shot = w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
         } else {
             shot = w->grab();
