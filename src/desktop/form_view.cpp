@@ -424,6 +424,11 @@ QWidget* FormView::makeWidget(const Control& c, QWidget* parent) {
     case ControlKind::TextBox:
         if (c.multiLine) {
             auto* t = new QPlainTextEdit(parent);
+            // A text box's lines start one pixel inside its edge and it has no scroll bars, as the
+            // windows were laid out.
+            t->document()->setDocumentMargin(1);
+            t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             QObject::connect(t, &QPlainTextEdit::textChanged, t, [t, send, name, index] {
                 QString text = t->toPlainText();
                 text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));

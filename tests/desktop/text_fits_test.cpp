@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -21,9 +22,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QThread>
+#include <QTimer>
 
+#include "activities/tutorial.h"
 #include "control_widgets.h"
 #include "core/main_window.h"
 #include "desktop_fixture.h"
@@ -33,14 +38,16 @@
 namespace ink::desktop::testing {
 namespace {
 
-// One way of opening a window: what the game sets before it opens it, and what the player does
-// in it before looking.
+// One way of opening a window: what the game sets before it opens it, and what the player (or the
+// game) does in it; the window is measured once it opened and again after every step.
 struct Opening {
     FormId id;
     std::string mode; // for the failure message and the picture's name
     std::function<void(GameState&)> before;
-    std::function<void(Form&)> after;
+    std::vector<std::function<void(Form&)>> steps;
 };
+
+constexpr const char* kLongTitle = "一二三四五六七八九十一"; // the longest title a comic can have
 
 class TextFits : public DesktopTest {
   protected:
@@ -64,19 +71,33 @@ class TextFits : public DesktopTest {
     std::vector<std::string> open(const Opening& o) {
         std::vector<std::string> faults;
         if (o.before) o.before(game.state());
+        // A window that the opening brings up on its way (a level reached) is closed again.
+        QTimer others;
+        QObject::connect(&others, &QTimer::timeout, &others, [this, &o] {
+            for (Form* f : game.windows().loaded())
+                if (QWidget* w = desktop.windowOf(f->id()); f->id() != o.id && w && w->isModal())
+                    game.windows().unload(f->id());
+        });
+        others.start(50);
         game.windows().showModeless(o.id);
-        Form* f = game.windows().find(o.id);
-        if (!f) return {"did not open"};
-        if (o.after) o.after(*f);
-        for (int i = 0; i < 3; ++i)
-            if (Form* g = game.windows().find(o.id))
-                for (const Control& c : g->controls())
-                    if (c.timerEnabled() && o.id != FormId::Ending) g->tick(c.name, c.index);
-        settle();
-        f = game.windows().find(o.id);
-        if (!f) return {"closed itself"};
-        for (const Control& c : f->controls()) measure(*f, c, faults);
-        picture(o);
+        if (!game.windows().find(o.id)) return {"did not open"};
+        for (std::size_t k = 0; k <= o.steps.size(); ++k) {
+            Form* f = game.windows().find(o.id);
+            if (!f) return {"closed itself"};
+            if (k > 0) o.steps[k - 1](*f);
+            for (int i = 0; i < 3; ++i)
+                if (Form* g = game.windows().find(o.id))
+                    for (const Control& c : g->controls())
+                        if (c.timerEnabled()) g->tick(c.name, c.index);
+            settle();
+            f = game.windows().find(o.id);
+            if (!f) return {"closed itself"};
+            std::vector<std::string> found;
+            for (const Control& c : f->controls()) measure(*f, c, found);
+            for (const std::string& x : found)
+                faults.push_back(k > 0 ? "step " + std::to_string(k) + ": " + x : x);
+            if (k == 0) picture(o);
+        }
         game.windows().unload(o.id);
         settle();
         return faults;
@@ -176,8 +197,15 @@ class TextFits : public DesktopTest {
             return;
         }
         if (auto* t = dynamic_cast<QPlainTextEdit*>(w)) {
-            if (t->verticalScrollBar()->maximum() > 0 || t->horizontalScrollBar()->maximum() > 0)
-                fault(t->toPlainText(), "runs past the box");
+            // Every line that shows something lies inside the box (empty lines at the end may not).
+            QTextBlock last = t->document()->lastBlock();
+            while (last.isValid() && last.text().trimmed().isEmpty()) last = last.previous();
+            const int room = t->viewport()->height();
+            if (last.isValid()) {
+                const int bottom = qCeil(t->document()->documentLayout()->blockBoundingRect(last).bottom());
+                if (bottom > room) fault(t->toPlainText(), need(bottom, room) + " down");
+            }
+            if (t->horizontalScrollBar()->maximum() > 0) fault(t->toPlainText(), "runs past the box across");
             return;
         }
         if (auto* cb = dynamic_cast<QComboBox*>(w)) {
@@ -231,14 +259,98 @@ class TextFits : public DesktopTest {
     }
 };
 
-std::vector<Opening> everyWindow() {
+// Each window once as the game opens it, and again in each of its modes.
+std::vector<Opening> everyWindow(const GameState& s) {
     std::vector<Opening> out;
-    for (int n = 1; n < kFormCount; ++n) out.push_back({static_cast<FormId>(n), "", nullptr, nullptr});
+    for (int n = 1; n < kFormCount; ++n)
+        if (static_cast<FormId>(n) != FormId::TutorialGuide) // only inside a tutorial, below
+            out.push_back({static_cast<FormId>(n), "", nullptr, {}});
+
+    // The editor's request: a one-shot, a serial, the end of a serial.
+    for (int kind = 0; kind <= 2; ++kind)
+        out.push_back({FormId::EditorRequest,
+                       "kind" + std::to_string(kind),
+                       [kind](GameState& g) { g.WinMode[16] = kind; },
+                       {}});
+    // The delivery: a one-shot, then a serial's installment.
+    out.push_back({FormId::Delivery,
+                   "oneshot",
+                   [](GameState& g) {
+                       g.WinMode[18] = 0;
+                       g.ComicCount = 1;
+                       g.ComicTitle[0] = kLongTitle;
+                       g.ComicCommissionMagazine[0] = 0;
+                   },
+                   {}});
+    out.push_back({FormId::Delivery,
+                   "installment",
+                   [](GameState& g) {
+                       g.WinMode[18] = 1;
+                       g.SlotCurrent = 0;
+                       g.SlotMagazine[0] = 0;
+                       g.SlotSerialStarted[0] = 0;
+                       g.SlotTitle[0] = kLongTitle;
+                   },
+                   {}});
+    // The kind chooser: the player's own choice, a commission, a serial.
+    for (int mode = 0; mode <= 2; ++mode)
+        out.push_back({FormId::KindChooser,
+                       "mode" + std::to_string(mode),
+                       [mode](GameState& g) { g.WinMode[5] = mode; },
+                       {}});
+
+    // The activity choosers: every row of the list; the outing also with every option of each row.
+    auto rows = [](int count, const std::function<void(Form&, int)>& more) {
+        std::vector<std::function<void(Form&)>> steps;
+        for (int r = 0; r < count; ++r)
+            steps.push_back([r, more](Form& f) {
+                f.select("Combo1", r, 0);
+                if (more) more(f, r);
+            });
+        return steps;
+    };
+    Opening outing{FormId::OutingChooser, "options", nullptr, rows(s.OutingCount, nullptr)};
+    for (int r = 0; r < s.OutingCount; ++r)
+        for (int b = 0; b <= 36; ++b)
+            outing.steps.push_back([r, b](Form& f) {
+                f.select("Combo1", r, 0);
+                const Control& o = f.ctl("Option1", b);
+                if (f.ctl("Frame2", o.containerIndex).visible) f.click("Option1", b);
+            });
+    out.push_back(outing);
+    out.push_back({FormId::JobChooser, "rows", nullptr, rows(s.JobCount, nullptr)});
+    out.push_back({FormId::TrainingChooser, "rows", nullptr, rows(s.TrainingCount, nullptr)});
+
+    // The tutorial guide with every line of every step, whole.
+    Opening guide{FormId::TutorialGuide, "lines", [](GameState& g) { g.TutorialStep = 1; }, {}};
+    for (int step = 1; step <= 12; ++step)
+        for (const char* line : TutorialLines(step))
+            guide.steps.push_back([step, line](Form& f) {
+                auto& g = f.state();
+                g.TutorialStep = step;
+                g.TutorialStepLoaded = 1;
+                g.SpeechText = line;
+                g.SpeechShownChars = 1000;
+            });
+    out.push_back(guide);
+
+    // The conversation box with one of the longest lines of an editor's visit.
+    out.push_back({FormId::ConversationBox, "talk", nullptr, {[](Form& f) {
+                       auto& g = f.state();
+                       g.SpeechText = "  山田太郎老师的消息，今天来代表周刊少年巨浪委托您创作一篇短篇漫画。";
+                       g.SpeechShownChars = 1000;
+                   }}});
+    // The game over for each reason.
+    for (int reason = 0; reason <= 2; ++reason)
+        out.push_back({FormId::GameOver,
+                       "reason" + std::to_string(reason),
+                       [reason](GameState& g) { g.GameOverReason = reason; },
+                       {}});
     return out;
 }
 
 TEST_F(TextFits, EveryWindowInEveryMode) {
-    for (const Opening& o : everyWindow()) {
+    for (const Opening& o : everyWindow(game.state())) {
         if (!game.windows().isRegistered(o.id) || o.id == FormId::Unused22) continue;
         SCOPED_TRACE(::testing::Message() << "window " << formNumber(o.id) << " " << o.mode);
         for (const std::string& fault : open(o)) ADD_FAILURE() << fault;

@@ -20,16 +20,16 @@ struct Field {
     int x, y, w; // twips
 };
 
-// Caption labels: white text on a blue box.
+// Caption labels: white text on a blue box, each as wide as its glyphs.
 const Field kCaptions[] = {
-    {"Label1", 1, "姓名", 165, 150, 435},  {"Label1", 0, "资金", 120, 405, 435},
-    {"Label1", 4, "年", 3480, 150, 150},   {"Label1", 5, "月", 3870, 150, 150},
-    {"Label1", 6, "日", 4290, 150, 150},   {"Label1", 7, "时", 3476, 390, 120},
-    {"Label1", 2, "分", 3870, 390, 150},   {"Label5", 3, "等级", 120, 750, 540},
-    {"Label5", 2, "经验值", 1080, 750, 600}, {"Label2", 2, "体力", 2460, 750, 600},
+    {"Label1", 1, "姓名", 165, 150, 435},     {"Label1", 0, "资金", 120, 405, 435},
+    {"Label1", 4, "年", 3480, 150, 180},      {"Label1", 5, "月", 3870, 150, 180},
+    {"Label1", 6, "日", 4290, 150, 180},      {"Label1", 7, "时", 3476, 390, 180},
+    {"Label1", 2, "分", 3870, 390, 180},      {"Label5", 3, "等级", 120, 750, 540},
+    {"Label5", 2, "经验值", 1080, 750, 600},  {"Label2", 2, "体力", 2460, 750, 600},
     {"Label5", 0, "工作点", 2400, 1110, 660}, {"LabelP", 1, "教养", 120, 1110, 660},
-    {"LabelP", 0, "构思力", 120, 1350, 660}, {"LabelP", 2, "创造力", 2400, 1350, 660},
-    {"LabelP", 3, "知识", 120, 1605, 660},  {"Label5", 1, "画功", 2400, 1590, 660},
+    {"LabelP", 0, "构思力", 120, 1350, 660},  {"LabelP", 2, "创造力", 2400, 1350, 660},
+    {"LabelP", 3, "知识", 120, 1605, 660},    {"Label5", 1, "画功", 2400, 1590, 660},
 };
 
 // Value labels: black text on a white box.
@@ -56,10 +56,12 @@ const ValueField kValues[] = {
 struct Bar {
     int k, n, x, y;
 };
-const Bar kBars[] = {{0, 0, 3120, 780}, {1, 1, 840, 1140}, {2, 4, 840, 1380},
+const Bar kBars[] = {{0, 0, 3120, 780}, {1, 1, 840, 1140},  {2, 4, 840, 1380},
                      {3, 6, 840, 1620}, {4, 8, 3120, 1380}, {5, 10, 3120, 1620}};
 
-std::string wholeText(double v) { return numberText(v); }
+std::string wholeText(double v) {
+    return numberText(v);
+}
 
 int barWidth(double value, double cap, int frameWidth) {
     if (cap <= 0) return 0;
@@ -82,6 +84,14 @@ StatusWindow::StatusWindow(Game& game) : Form(game, FormId::Status) {
     minButton = true;
     outerWidth = tw(4785) + 6;
     outerHeight = tw(1905) + 25;
+    for (const auto& v : kValues) {
+        Control& c = add(ControlKind::Label, v.name, v.index)
+                         .at(v.x, v.y, v.w, 240)
+                         .back(colors::White)
+                         .aligned(v.align);
+        if (v.bold) c.sized(9, true);
+    }
+    // The captions after the values: a caption that reaches into its value's box stays whole.
     for (const auto& f : kCaptions)
         add(ControlKind::Label, f.name, f.index)
             .at(f.x, f.y, f.w, 240)
@@ -89,10 +99,6 @@ StatusWindow::StatusWindow(Game& game) : Form(game, FormId::Status) {
             .back(colors::HeaderBlue)
             .fore(colors::White)
             .aligned(Align::Center);
-    for (const auto& v : kValues) {
-        Control& c = add(ControlKind::Label, v.name, v.index).at(v.x, v.y, v.w, 240).back(colors::White).aligned(v.align);
-        if (v.bold) c.sized(9, true);
-    }
     for (const auto& b : kBars) {
         add(ControlKind::Shape, "Shape11", b.k).at(b.x, b.y, kBarTw, 135).back(bgr(0xC00000)).filled = true;
         add(ControlKind::Shape, "Shape2", b.n).at(b.x, b.y, kBarTw, 135).back(bgr(0x00FF00)).filled = true;
@@ -107,14 +113,17 @@ void StatusWindow::Load() {
     state().WinRefresh[4] = 1;
 }
 
-void StatusWindow::Unload() { state().WinOpen[4] = 0; }
+void StatusWindow::Unload() {
+    state().WinOpen[4] = 0;
+}
 
 void StatusWindow::Timer(Control& c) {
     if (c.is("Timer1") && state().WinRefresh[4] == 1) redraw();
 }
 
 void StatusWindow::redraw() {
-    static const char* const weekdays[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
+    static const char* const weekdays[] = {"星期日", "星期一", "星期二", "星期三",
+                                           "星期四", "星期五", "星期六"};
     auto& s = state();
     caption = "情报 - " + s.ActivityStatus;
     auto skill = [](float v, float cap) { return SkillText(v) + "/" + SkillText(cap); };
@@ -164,7 +173,11 @@ NoticeWindow::NoticeWindow(Game& game) : Form(game, FormId::Notice) {
     placement = Placement::Explicit;
     outerWidth = tw(3480) + 6;
     outerHeight = tw(900) + 25;
-    add(ControlKind::Label, "Label1").at(120, 120, 3240, 660).back(colors::White).aligned(Align::Center).wrap();
+    add(ControlKind::Label, "Label1")
+        .at(120, 120, 3240, 660)
+        .back(colors::White)
+        .aligned(Align::Center)
+        .wrap();
 }
 
 void NoticeWindow::Load() {

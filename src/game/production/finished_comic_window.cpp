@@ -103,8 +103,9 @@ FinishedComicTitleWindow::FinishedComicTitleWindow(Game& game) : Form(game, Form
     closePolicy = ClosePolicy::Removed;
     AddSheet(*this, "== 已完成漫画的标题 ==");
     add(ControlKind::Label, "Label2").at(60, 2175, 1000, 240).text("漫画的标题");
-    add(ControlKind::TextBox, "Text1").at(1080, 2130, 1800, 315);
-    add(ControlKind::Button, "Command1").at(2970, 2100, 1065, 375).text("确定").defaultButton();
+    // The box shows all eleven characters a title may have; the button beside it gives way.
+    add(ControlKind::TextBox, "Text1").at(1080, 2130, 2115, 315);
+    add(ControlKind::Button, "Command1").at(3240, 2100, 795, 375).text("确定").defaultButton();
     ctl("Text1").maxLength = kTitleMaxChars;
 }
 

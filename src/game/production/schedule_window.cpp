@@ -70,7 +70,7 @@ ScheduleWindow::ScheduleWindow(Game& game) : Form(game, FormId::Schedule) {
     pausesClock = true;
     closePolicy = ClosePolicy::Kept;
     HeaderBar(*this, 0, 8, 6, 320, "== 请确定创作时间表 ==", 6);
-    HeaderBar(*this, 1, 336, 6, 104, "== 工作点的分布 ==", 7);
+    HeaderBar(*this, 1, 336, 6, 110, "== 工作点的分布 ==", 7);
     for (int i = 0; i < kSlotCount; ++i) {
         const int y = 28 + i * 30;
         add(ControlKind::Label, "Label3", i).atPx(8, y, 200, 13).clear();
