@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -354,6 +355,46 @@ TEST_F(TextFits, EveryWindowInEveryMode) {
         if (!game.windows().isRegistered(o.id) || o.id == FormId::Unused22) continue;
         SCOPED_TRACE(::testing::Message() << "window " << formNumber(o.id) << " " << o.mode);
         for (const std::string& fault : open(o)) ADD_FAILURE() << fault;
+    }
+}
+
+} // namespace
+} // namespace ink::desktop::testing
+
+namespace ink::desktop::testing {
+namespace {
+
+// The windows show at the size they declare, which is their outer size, frame included: the
+// controls are laid out to fit inside it, so the desktop never has to grow the window.
+TEST_F(TextFits, WindowsShowAtTheSizeTheyDeclare) {
+    struct Size {
+        FormId id;
+        int mode; // WinMode(5) for the kind chooser
+        int widthTw, heightTw;
+    };
+    const Size table[] = {
+        {FormId::KindChooser, 0, 2775, 2400},       {FormId::KindChooser, 1, 2775, 2280},
+        {FormId::PlagiarismChooser, 0, 3000, 2850}, {FormId::NovelChooser, 0, 3015, 3120},
+        {FormId::RightsRefused, 0, 3015, 1455},     {FormId::FinishedComicTitle, 0, 4215, 2760},
+        {FormId::ComicSheet, 0, 4230, 2730},        {FormId::ProductionProgress, 0, 4920, 2070},
+    };
+    for (const Size& t : table) {
+        SCOPED_TRACE(::testing::Message() << "window " << formNumber(t.id) << " mode " << t.mode);
+        game.state().WinMode[5] = t.mode;
+        game.windows().showModeless(t.id);
+        settle();
+        Form* f = game.windows().find(t.id);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->outerWidth, tw(t.widthTw));
+        EXPECT_EQ(f->outerHeight, tw(t.heightTw));
+        // The fixed single frame: 3 pixels each side, a title bar of 19 and the borders.
+        const QSize client(f->outerWidth - 6, f->outerHeight - 25);
+        QWidget* w = desktop.windowOf(t.id);
+        ASSERT_NE(w, nullptr);
+        if (auto* sub = dynamic_cast<QMdiSubWindow*>(w)) w = sub->widget();
+        EXPECT_EQ(w->size(), client);
+        game.windows().unload(t.id);
+        settle();
     }
 }
 
