@@ -2,6 +2,7 @@
 // the text of every control must fit the control at the size the window gives it. Set
 // INKMOOR_SHOT_DIR to a folder to keep a picture of each window there as well (run under a window
 // manager with QT_QPA_PLATFORM=xcb to see the frames).
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -97,7 +98,7 @@ class TextFits : public DesktopTest {
             for (const Control& c : f->controls()) measure(*f, c, found);
             for (const std::string& x : found)
                 faults.push_back(k > 0 ? "step " + std::to_string(k) + ": " + x : x);
-            if (k == 0) picture(o);
+            if (k == std::min<std::size_t>(1, o.steps.size())) picture(o); // after the first step
         }
         game.windows().unload(o.id);
         settle();
