@@ -122,6 +122,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     p.setClipRect(r);
     p.setFont(font);
     const bool enabled = isEnabled();
+    const bool strike = struckBold(font);
     int y = r.top();
     const QStringList paragraphs = text_.split(u'\n');
     for (const QString& paragraph : paragraphs) {
@@ -135,14 +136,18 @@ void LabelWidget::paintEvent(QPaintEvent*) {
             y += lineAdvance(px);
         }
         layout.endLayout();
+        auto draw = [&](QPointF at) {
+            layout.draw(&p, at);
+            if (strike) layout.draw(&p, at + QPointF(1, 0));
+        };
         if (enabled) {
             p.setPen(toQColor(look_.foreColor));
-            layout.draw(&p, QPointF(r.left(), 0));
+            draw(QPointF(r.left(), 0));
         } else {
             p.setPen(Qt::white);
-            layout.draw(&p, QPointF(r.left() + 1, 1));
+            draw(QPointF(r.left() + 1, 1));
             p.setPen(QColor(0x80, 0x80, 0x80));
-            layout.draw(&p, QPointF(r.left(), 0));
+            draw(QPointF(r.left(), 0));
         }
     }
 }

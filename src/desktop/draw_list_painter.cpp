@@ -64,8 +64,13 @@ void paintDrawList(QImage& canvas, const DrawList& list, const std::string& boxP
             break;
         case DrawOp::Kind::Text:
             p.setPen(colour);
-            p.setFont(pixelFont(op.fontPixels, op.bold));
-            p.drawText(QPoint(op.x, op.y + textBaseline(op.fontPixels)), qs(op.text));
+            {
+                const QFont font = pixelFont(op.fontPixels, op.bold);
+                p.setFont(font);
+                const QPoint at(op.x, op.y + textBaseline(op.fontPixels));
+                p.drawText(at, qs(op.text));
+                if (struckBold(font)) p.drawText(at + QPoint(1, 0), qs(op.text));
+            }
             break;
         case DrawOp::Kind::Picture:
             drawPicture(p, op, pictures);

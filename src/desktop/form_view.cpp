@@ -179,7 +179,10 @@ QTimer* FormView::timer(const std::string& name, int index) const {
     return nullptr;
 }
 
-// The frame around the client area as the windows were laid out: borders and title bar.
+// The frame around the client area as the windows were laid out: borders and title bar. A window's
+// declared size is its outer size with this standard frame; a size stated as a client area is that
+// area plus this frame. The client area is the declared size less the frame, whatever frame the
+// window manager draws.
 QSize FormView::frameExtra() const {
     if (!form_) return {};
     switch (form_->border) {
@@ -197,9 +200,9 @@ QSize FormView::frameExtra() const {
     return {0, 0};
 }
 
-// The client area: the outer size less the frame. A window of fixed size grows, where needed, to
-// hold every control that starts inside it, with the margin its layout keeps at its top-left, so that
-// no button is cut at the edge.
+// The client area: the outer size less the frame. The layouts are made to fit it; only a window whose
+// controls would still reach past its edge grows, to hold every control that starts inside it with
+// the margin its layout keeps at its top-left, so that no button is ever cut.
 QSize FormView::clientSize() const {
     const Form& f = *form_;
     const QSize extra = frameExtra();
@@ -424,6 +427,11 @@ QWidget* FormView::makeWidget(const Control& c, QWidget* parent) {
     case ControlKind::TextBox:
         if (c.multiLine) {
             auto* t = new QPlainTextEdit(parent);
+            // A text box's lines start one pixel inside its edge and it has no scroll bars, as the
+            // windows were laid out.
+            t->document()->setDocumentMargin(1);
+            t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             QObject::connect(t, &QPlainTextEdit::textChanged, t, [t, send, name, index] {
                 QString text = t->toPlainText();
                 text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
@@ -12,22 +14,58 @@
 
 #include "core/game.h"
 #include "frame/main_window.h"
+#include "qt_convert.h"
 #include "qt_desktop.h"
 
 namespace ink::desktop {
 
+namespace {
+// A song-style face for the sizes the bitmap song lacks (the 8- and 14-point texts).
+const QString kScalableSong = QStringLiteral("Noto Serif CJK SC");
+} // namespace
+
 void applyChineseFont(QApplication& app) {
-    const QStringList preferred = {"Noto Sans CJK SC", "Noto Sans SC", "WenQuanYi Micro Hei",
-                                   "Source Han Sans SC"};
-    const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    // The bitmap song first: its 12-pixel ideographs and line height are those the windows were
+    // laid out for. The outline fonts after it are taller at 9 points and cut the text of small
+    // labels; they only stand in when it is missing.
+    const QStringList preferred = {"WenQuanYi Bitmap Song", "Noto Sans CJK SC", "Noto Sans SC",
+                                   "WenQuanYi Micro Hei", "Source Han Sans SC"};
+    const QStringList families = QFontDatabase::families();
     for (const QString& name : preferred) {
         if (families.contains(name)) {
             QFont f(name);
             f.setPixelSize(12);
+            f.setStyleStrategy(QFont::PreferBitmap);
             app.setFont(f);
             return;
         }
     }
+}
+
+QFont gameFont(int pixels, bool bold) {
+    QFont f = QApplication::font();
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    if (QFontDatabase::isScalable(f.family())) return f;
+    // A bitmap face has a few sizes only; the others come from the scalable song.
+    static QHash<QString, bool> hasSize;
+    const QString key = f.family() + QLatin1Char('/') + QString::number(pixels);
+    auto it = hasSize.find(key);
+    if (it == hasSize.end()) {
+        QFont probe(f.family());
+        probe.setPixelSize(pixels);
+        const QFontInfo info(probe);
+        it = hasSize.insert(key, info.family() == f.family() && info.pixelSize() == pixels);
+    }
+    if (!it.value()) {
+        f.setFamily(kScalableSong);
+        f.setStyleStrategy(QFont::PreferDefault);
+    }
+    return f;
+}
+
+bool struckBold(const QFont& font) {
+    return font.bold() && !QFontDatabase::isScalable(QFontInfo(font).family());
 }
 
 void applyLook(QApplication& app) {

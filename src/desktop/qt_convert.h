@@ -25,19 +25,23 @@ constexpr int pointsToPixels(int points) {
     return (points * 96 + 36) / 72;
 }
 
+// The game's font at a pixel size. The windows were laid out for a 9-point song-style font whose
+// ideographs are 12 pixels square: the WenQuanYi bitmap song (the application font) draws exactly
+// that, crisply, at 12 to 16 pixels. Other sizes take a scalable song of the same style. The bitmap
+// song has no bold face; its bold is struck twice, one pixel apart (see `struckBold`).
+QFont gameFont(int pixels, bool bold);
+
+// Whether text in this font must be struck twice to look bold: a bold wish on a face without bold.
+bool struckBold(const QFont& font);
+
 inline QFont controlFont(const FontSpec& font) {
-    QFont f = QApplication::font();
-    f.setPixelSize(pointsToPixels(font.points > 0 ? font.points : 9));
-    f.setBold(font.bold);
+    QFont f = gameFont(pointsToPixels(font.points > 0 ? font.points : 9), font.bold);
     f.setUnderline(font.underline);
     return f;
 }
 
 inline QFont pixelFont(int pixels, bool bold) {
-    QFont f = QApplication::font();
-    f.setPixelSize(pixels > 0 ? pixels : 12);
-    f.setBold(bold);
-    return f;
+    return gameFont(pixels > 0 ? pixels : 12, bold);
 }
 
 // The windows were laid out for a font whose ideographs fill the em box from the top of the line;

@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/money.h"
 #include "core/shell.h"
+#include "ui/utf8.h"
 #include "ui/windows.h"
 
 namespace ink {
@@ -179,13 +180,23 @@ OutingChooserWindow::OutingChooserWindow(Game& game) : Form(game, FormId::Outing
         .pic("Graphic/ProgressOuting.bmp", true);
     for (int g = 1; g <= kGroups; ++g)
         add(ControlKind::Frame, "Frame2", g).atPx(80, kOffView, 156, 82).text(kGroupCaptions[g]).hidden();
+    // Two buttons a row; a group with a caption of five characters or more takes one button a row,
+    // closer together when four must fit.
+    int count[kGroups + 1] = {};
+    bool wide[kGroups + 1] = {};
+    for (const OptionRule& r : kOptions) {
+        ++count[r.group];
+        if (Utf8Length(r.caption) > 4) wide[r.group] = true;
+    }
     int placed[kGroups + 1] = {};
     for (const OptionRule& r : kOptions) {
         const int j = placed[r.group]++;
-        add(ControlKind::OptionButton, "Option1", r.button)
-            .in("Frame2", r.group)
-            .atPx(6 + 74 * (j % 2), 16 + 20 * (j / 2), 72, 16)
-            .text(r.caption);
+        Control& o =
+            add(ControlKind::OptionButton, "Option1", r.button).in("Frame2", r.group).text(r.caption);
+        if (wide[r.group])
+            o.atPx(6, 16 + (count[r.group] > 3 ? 16 : 20) * j, 144, 16);
+        else
+            o.atPx(6 + 74 * (j % 2), 16 + 20 * (j / 2), 72, 16);
     }
     add(ControlKind::Label, "Label2", 1).atPx(8, 146, 30, 13).text("时间").clear();
     add(ControlKind::Label, "Label1", 1).atPx(40, 146, 76, 13).clear();

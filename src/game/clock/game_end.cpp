@@ -8,9 +8,9 @@
 
 namespace ink {
 
+// The second line holds the whole word "顶峰" rather than breaking inside it.
 const char* const kEndingText = "恭喜!您获得了所有出版社的漫画奖，\r\n"
-                                "站在了「Inkmoor」漫画界的顶\r\n"
-                                "峰。\r\n"
+                                "站在了「Inkmoor」漫画界的顶峰。\r\n"
                                 "未来的漫画家人生将前途无限。\r\n"
                                 "\r\n"
                                 "至此游戏顺利通关了。\r\n"
@@ -73,6 +73,7 @@ GameOverWindow::GameOverWindow(Game& game) : Form(game, FormId::GameOver) {
     Control& text = ctl("Text1");
     text.multiLine = true;
     text.wordWrap = true;
+    text.locked = true; // typing only beeps: no caret, nothing to edit
 }
 
 void GameOverWindow::Load() {

@@ -19,14 +19,15 @@ NameWindow::NameWindow(Game& game) : Form(game, FormId::NewGameName) {
         .aligned(Align::Center)
         .sized(9, true);
     add(ControlKind::PictureBox, "Picture1").at(120, 570, 480, 480).pic("Graphic/IconPen.bmp");
-    add(ControlKind::Shape, "Shape1", 1).at(720, 660, 615, 300);
+    // The name label stands over the box, so that the box shows all nine characters of a name.
+    add(ControlKind::Shape, "Shape1", 1).at(720, 570, 615, 270);
     add(ControlKind::Label, "Label2", 0)
-        .at(720, 705, 615, 255)
+        .at(720, 600, 615, 240)
         .text("姓名")
         .clear()
         .fore(colors::White)
         .aligned(Align::Center);
-    add(ControlKind::TextBox, "Text1").at(1395, 660, 1395, 300);
+    add(ControlKind::TextBox, "Text1").at(720, 870, 2070, 315);
     add(ControlKind::Button, "Command1").at(360, 1320, 1095, 375).text("确定").defaultButton();
     add(ControlKind::Button, "Command2").at(1560, 1320, 1095, 375).text("取消").cancelButton();
     ctl("Text1").maxLength = 9;

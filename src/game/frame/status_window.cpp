@@ -18,12 +18,12 @@ struct Field {
     int x, y, w; // twips
 };
 
-// Caption labels: white text on a blue box.
+// Caption labels: white text on a blue box, each as wide as its glyphs.
 const Field kCaptions[] = {
     {"Label1", 1, "姓名", 165, 150, 435},     {"Label1", 0, "资金", 120, 405, 435},
-    {"Label1", 4, "年", 3480, 150, 150},      {"Label1", 5, "月", 3870, 150, 150},
-    {"Label1", 6, "日", 4290, 150, 150},      {"Label1", 7, "时", 3476, 390, 120},
-    {"Label1", 2, "分", 3870, 390, 150},      {"Label5", 3, "等级", 120, 750, 540},
+    {"Label1", 4, "年", 3480, 150, 180},      {"Label1", 5, "月", 3870, 150, 180},
+    {"Label1", 6, "日", 4290, 150, 180},      {"Label1", 7, "时", 3476, 390, 180},
+    {"Label1", 2, "分", 3870, 390, 180},      {"Label5", 3, "等级", 120, 750, 540},
     {"Label5", 2, "经验值", 1080, 750, 600},  {"Label2", 2, "体力", 2460, 750, 600},
     {"Label5", 0, "工作点", 2400, 1110, 660}, {"LabelP", 1, "教养", 120, 1110, 660},
     {"LabelP", 0, "构思力", 120, 1350, 660},  {"LabelP", 2, "创造力", 2400, 1350, 660},
@@ -76,13 +76,6 @@ StatusWindow::StatusWindow(Game& game) : Form(game, FormId::Status) {
     minButton = true;
     outerWidth = tw(4785) + 6;
     outerHeight = tw(1905) + 25;
-    for (const auto& f : kCaptions)
-        add(ControlKind::Label, f.name, f.index)
-            .at(f.x, f.y, f.w, 240)
-            .text(f.text)
-            .back(colors::HeaderBlue)
-            .fore(colors::White)
-            .aligned(Align::Center);
     for (const auto& v : kValues) {
         Control& c = add(ControlKind::Label, v.name, v.index)
                          .at(v.x, v.y, v.w, 240)
@@ -90,6 +83,14 @@ StatusWindow::StatusWindow(Game& game) : Form(game, FormId::Status) {
                          .aligned(v.align);
         if (v.bold) c.sized(9, true);
     }
+    // The captions after the values: a caption that reaches into its value's box stays whole.
+    for (const auto& f : kCaptions)
+        add(ControlKind::Label, f.name, f.index)
+            .at(f.x, f.y, f.w, 240)
+            .text(f.text)
+            .back(colors::HeaderBlue)
+            .fore(colors::White)
+            .aligned(Align::Center);
     for (const auto& b : kBars) {
         add(ControlKind::Shape, "Shape11", b.k).at(b.x, b.y, kBarTw, 135).back(bgr(0xC00000)).filled = true;
         add(ControlKind::Shape, "Shape2", b.n).at(b.x, b.y, kBarTw, 135).back(bgr(0x00FF00)).filled = true;

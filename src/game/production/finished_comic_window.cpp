@@ -37,12 +37,13 @@ void AddSheet(Form& f, const std::string& header) {
         .fore(colors::White)
         .aligned(Align::Center)
         .sized(9, true);
-    f.add(ControlKind::Label, "Label4", 0).at(60, 420, 975, 240).text("对象年龄层");
-    f.add(ControlKind::Label, "Label5", 0).at(1050, 420, 1050, 240).framed().back(colors::White);
-    f.add(ControlKind::Label, "Label4", 1).at(2160, 420, 600, 240).text("类型");
-    f.add(ControlKind::Label, "Label5", 1).at(2790, 420, 1245, 240).framed().back(colors::White);
+    // Rows 255 twips apart, so that the sheet and the row under it fit the window's size.
+    f.add(ControlKind::Label, "Label4", 0).at(60, 390, 975, 240).text("对象年龄层");
+    f.add(ControlKind::Label, "Label5", 0).at(1050, 390, 1050, 240).framed().back(colors::White);
+    f.add(ControlKind::Label, "Label4", 1).at(2160, 390, 600, 240).text("类型");
+    f.add(ControlKind::Label, "Label5", 1).at(2790, 390, 1245, 240).framed().back(colors::White);
     for (int j = 0; j <= 2; ++j) {
-        const int y = 720 + j * 270;
+        const int y = 660 + j * 255;
         f.add(ControlKind::Label, "Label6", j).at(60, y, 600, 240).text("设定 " + std::to_string(j + 1));
         f.add(ControlKind::Label, "Label7", j).at(690, y, 1500, 240).framed().back(colors::White);
         f.add(ControlKind::Label, "Label8", j).at(2220, y, 405, 240).aligned(Align::Right);
@@ -54,7 +55,7 @@ void AddSheet(Form& f, const std::string& header) {
         f.add(ControlKind::Shape, "Shape", j).at(2700, y + 45, 0, 150).back(bgr(0x00C000)).filled = true;
     }
     for (int k = 0; k <= 5; ++k) {
-        const int x = 60 + (k / 2) * 1335, y = 1560 + (k % 2) * 270;
+        const int x = 60 + (k / 2) * 1335, y = 1455 + (k % 2) * 255;
         f.add(ControlKind::Label, "Label9", k).at(x, y, 810, 240).text(kRatingCaptions[k]);
         f.add(ControlKind::Label, "Label10", k)
             .at(x + 840, y, 420, 240)
@@ -102,9 +103,10 @@ FinishedComicTitleWindow::FinishedComicTitleWindow(Game& game) : Form(game, Form
     pausesClock = true;
     closePolicy = ClosePolicy::Removed;
     AddSheet(*this, "== 已完成漫画的标题 ==");
-    add(ControlKind::Label, "Label2").at(60, 2175, 1000, 240).text("漫画的标题");
-    add(ControlKind::TextBox, "Text1").at(1080, 2130, 1800, 315);
-    add(ControlKind::Button, "Command1").at(2970, 2100, 1065, 375).text("确定").defaultButton();
+    add(ControlKind::Label, "Label2").at(60, 2040, 1000, 240).text("漫画的标题");
+    // The box shows all eleven characters a title may have; the button beside it gives way.
+    add(ControlKind::TextBox, "Text1").at(1080, 1995, 2115, 315);
+    add(ControlKind::Button, "Command1").at(3240, 1995, 795, 315).text("确定").defaultButton();
     ctl("Text1").maxLength = kTitleMaxChars;
 }
 
@@ -179,7 +181,7 @@ ComicSheetWindow::ComicSheetWindow(Game& game) : Form(game, FormId::ComicSheet) 
     closePolicy = ClosePolicy::Kept;
     AddSheet(*this, "");
     add(ControlKind::Button, "Command1")
-        .at(1560, 2130, 1095, 375)
+        .at(1560, 1965, 1095, 330)
         .text("关闭")
         .defaultButton()
         .cancelButton();

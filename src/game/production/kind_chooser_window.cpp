@@ -40,10 +40,10 @@ KindChooserWindow::KindChooserWindow(Game& game) : Form(game, FormId::KindChoose
     pausesClock = true;
     closePolicy = ClosePolicy::Removed;
     BlueTitle(*this, "Label3", 0, 120, 120, 2415, "== 创作哪一类漫画？ ==");
-    add(ControlKind::Button, "Command1", 0).at(360, 540, 1935, 375).text("原创故事");
-    add(ControlKind::Button, "Command1", 1).at(360, 960, 1935, 375).text("小说漫画化");
-    add(ControlKind::Button, "Command1", 4).at(360, 1380, 1935, 375).text("剽窃他人漫画");
-    add(ControlKind::Button, "Command1", 3).at(360, 1800, 1935, 375).text("取消");
+    add(ControlKind::Button, "Command1", 0).at(360, 465, 1935, 345).text("原创故事");
+    add(ControlKind::Button, "Command1", 1).at(360, 825, 1935, 345).text("小说漫画化");
+    add(ControlKind::Button, "Command1", 4).at(360, 1185, 1935, 345).text("剽窃他人漫画");
+    add(ControlKind::Button, "Command1", 3).at(360, 1545, 1935, 345).text("取消");
 }
 
 void KindChooserWindow::Load() {
@@ -86,10 +86,10 @@ PlagiarismChooserWindow::PlagiarismChooserWindow(Game& game) : Form(game, FormId
     setSize(3000, 2850);
     closePolicy = ClosePolicy::Kept;
     BlueTitle(*this, "Label3", 0, 60, 60, 2760, "== 选择剽窃哪部漫画？ ==");
-    add(ControlKind::ListBox, "List1").at(60, 420, 2760, 900);
+    add(ControlKind::ListBox, "List1").at(60, 420, 2760, 600);
     const char* heads[3] = {"标题", "知名度", "人气"};
     for (int k = 0; k < 3; ++k) {
-        const int y = 1380 + k * 255;
+        const int y = 1065 + k * 255;
         add(ControlKind::Shape, "Shape2", k).at(60, y, 780, 255).back(colors::HeaderBlue).filled = true;
         add(ControlKind::Label, "Label1", k)
             .at(60, y + 15, 780, 240)
@@ -98,13 +98,12 @@ PlagiarismChooserWindow::PlagiarismChooserWindow(Game& game) : Form(game, FormId
             .fore(colors::White)
             .aligned(Align::Center);
     }
-    add(ControlKind::Label, "Label2", 1).at(870, 1395, 1950, 240).back(colors::White);
-    add(ControlKind::Label, "Label2", 0).at(870, 1650, 1950, 240).back(colors::White);
-    add(ControlKind::Label, "Label2", 2).at(870, 1905, 1950, 240).back(colors::White);
-    add(ControlKind::Label, "Label2", 3).at(60, 2160, 2760, 240).back(colors::White).wrap();
-    add(ControlKind::Button, "Command1").at(480, 2460, 975, 330).text("确定").defaultButton();
-    add(ControlKind::Button, "Command2").at(1545, 2460, 975, 330).text("取消").cancelButton();
-    setSize(3000, 3300);
+    add(ControlKind::Label, "Label2", 1).at(870, 1080, 1950, 240).back(colors::White);
+    add(ControlKind::Label, "Label2", 0).at(870, 1335, 1950, 240).back(colors::White);
+    add(ControlKind::Label, "Label2", 2).at(870, 1590, 1950, 240).back(colors::White);
+    add(ControlKind::Label, "Label2", 3).at(60, 1845, 2760, 240).back(colors::White).wrap();
+    add(ControlKind::Button, "Command1").at(480, 2115, 975, 300).text("确定").defaultButton();
+    add(ControlKind::Button, "Command2").at(1545, 2115, 975, 300).text("取消").cancelButton();
 }
 
 void PlagiarismChooserWindow::Load() {

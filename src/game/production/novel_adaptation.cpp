@@ -82,13 +82,13 @@ void RequestNovelRights(Game& game, int publisher, int novel) {
 
 NovelChooserWindow::NovelChooserWindow(Game& game) : Form(game, FormId::NovelChooser) {
     caption = "小说漫画化";
-    setSize(3015, 3120 + 450);
+    setSize(3015, 3120);
     closePolicy = ClosePolicy::Kept;
     BlueTitle(*this, 0, 60, 60, 2775, "== 选择哪部小说？ ==");
-    add(ControlKind::ListBox, "List1").at(60, 420, 2775, 1080);
+    add(ControlKind::ListBox, "List1").at(60, 420, 2775, 780);
     const char* heads[3] = {"标题", "出版社", "人气"};
     for (int k = 0; k < 3; ++k) {
-        const int y = 1560 + k * 255;
+        const int y = 1260 + k * 255;
         add(ControlKind::Shape, "Shape2", k).at(60, y, 780, 255).back(colors::HeaderBlue).filled = true;
         add(ControlKind::Label, "Label3", k + 1)
             .at(60, y + 15, 780, 240)
@@ -98,9 +98,9 @@ NovelChooserWindow::NovelChooserWindow(Game& game) : Form(game, FormId::NovelCho
             .aligned(Align::Center);
         add(ControlKind::Label, "Label1", k).at(870, y + 15, 1965, 240).back(colors::White);
     }
-    add(ControlKind::Label, "Label1", 3).at(60, 2340, 2775, 240).back(colors::White).wrap();
-    add(ControlKind::Button, "Command1").at(480, 2700, 975, 330).text("确定").defaultButton();
-    add(ControlKind::Button, "Command2").at(1560, 2700, 975, 330).text("取消").cancelButton();
+    add(ControlKind::Label, "Label1", 3).at(60, 2040, 2775, 240).back(colors::White).wrap();
+    add(ControlKind::Button, "Command1").at(480, 2340, 975, 300).text("确定").defaultButton();
+    add(ControlKind::Button, "Command2").at(1560, 2340, 975, 300).text("取消").cancelButton();
 }
 
 void NovelChooserWindow::Load() {
@@ -142,18 +142,18 @@ void NovelChooserWindow::Click(Control& c) {
 
 RightsRefusedWindow::RightsRefusedWindow(Game& game) : Form(game, FormId::RightsRefused) {
     caption = "被拒绝了。";
-    setSize(3015, 1455 + 450);
+    setSize(3015, 1455);
     closePolicy = ClosePolicy::Removed;
     BlueTitle(*this, 0, 60, 60, 2775, "== 被拒绝了 ==");
-    add(ControlKind::PictureBox, "Picture1", 1).at(60, 420, 2775, 480).back(colors::White);
+    add(ControlKind::PictureBox, "Picture1", 1).at(60, 390, 2775, 285).back(colors::White);
     add(ControlKind::Label, "Label1", 0)
         .in("Picture1", 1)
-        .at(0, 120, 2745, 240)
+        .at(0, 15, 2745, 240)
         .text("未授权要继续制作吗？")
         .clear()
         .aligned(Align::Center);
-    add(ControlKind::Button, "Command1").at(240, 1020, 1215, 330).text("未授权制作").defaultButton();
-    add(ControlKind::Button, "Command2").at(1560, 1020, 1215, 330).text("停止制作");
+    add(ControlKind::Button, "Command1").at(240, 720, 1215, 300).text("未授权制作").defaultButton();
+    add(ControlKind::Button, "Command2").at(1560, 720, 1215, 300).text("停止制作");
 }
 
 void RightsRefusedWindow::Load() {

@@ -70,7 +70,7 @@ ScheduleWindow::ScheduleWindow(Game& game) : Form(game, FormId::Schedule) {
     pausesClock = true;
     closePolicy = ClosePolicy::Kept;
     HeaderBar(*this, 0, 8, 6, 320, "== 请确定创作时间表 ==", 6);
-    HeaderBar(*this, 1, 336, 6, 104, "== 工作点的分布 ==", 7);
+    HeaderBar(*this, 1, 336, 6, 110, "== 工作点的分布 ==", 7);
     for (int i = 0; i < kSlotCount; ++i) {
         const int y = 28 + i * 30;
         add(ControlKind::Label, "Label3", i).atPx(8, y, 200, 13).clear();
@@ -292,7 +292,7 @@ ProductionProgressWindow::ProductionProgressWindow(Game& game) : Form(game, Form
     closePolicy = ClosePolicy::Kept;
     minButton = true;
     setSize(4920, 2070);
-    HeaderBar(*this, 0, 4, 4, 316, "== 制作中漫画的完成度 ==", 6);
+    HeaderBar(*this, 0, 4, 4, 314, "== 制作中漫画的完成度 ==", 6);
     for (int i = 0; i < kSlotCount; ++i) {
         const int y = 24 + i * 17;
         add(ControlKind::Label, "Label3", i).atPx(4, y, 140, 13).clear().hidden();
@@ -302,7 +302,7 @@ ProductionProgressWindow::ProductionProgressWindow(Game& game) : Form(game, Form
             true;
         ctl("Shape10", i).borderColor = kBarFrame;
         add(ControlKind::Shape, "Shape", i).atPx(238, y + 2, 0, 10).back(kBarGreen).hidden().filled = true;
-        add(ControlKind::Label, "Label2", i).atPx(290, y, 30, 13).clear().aligned(Align::Right).hidden();
+        add(ControlKind::Label, "Label2", i).atPx(289, y, 29, 13).clear().aligned(Align::Right).hidden();
     }
     add(ControlKind::Timer, "Timer1").every(100);
 }

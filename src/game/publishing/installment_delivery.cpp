@@ -156,6 +156,9 @@ void DeliveryWindow::Compact() {
     ctl("Picture3").visible = false;
     ctl("Picture1").width = 177;
     ctl("Label1", 1).width = 161;
+    // Three lines: the message with the longest title wraps twice in the narrower box.
+    ctl("Picture1").height = 47;
+    ctl("Label1", 1).height = 39;
     ctl("Label3").width = 161;
     ctl("Shape1", 0).width = 177;
     ctl("Command1").left = 52;

@@ -92,7 +92,7 @@ SerialTitleWindow::SerialTitleWindow(Game& game) : Form(game, FormId::SerialTitl
         }
     }
     add(ControlKind::Label, "Label2", 5).at(120, 2700, 1200, 255).text("漫画的标题");
-    add(ControlKind::TextBox, "Text1").at(1380, 2655, 2700, 300);
+    add(ControlKind::TextBox, "Text1").at(1380, 2655, 2700, 315);
     add(ControlKind::Button, "Command1").at(1980, 3300, 1455, 375).text("确定").defaultButton();
     ctl("Text1").maxLength = kMaxTitleChars;
 }

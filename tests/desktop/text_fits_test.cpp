@@ -1,0 +1,403 @@
+// Every window of the game, in each of its modes, as the player sees it with the game's own font:
+// the text of every control must fit the control at the size the window gives it. Set
+// INKMOOR_SHOT_DIR to a folder to keep a picture of each window there as well (run under a window
+// manager with QT_QPA_PLATFORM=xcb to see the frames).
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QThread>
+#include <QTimer>
+
+#include "activities/tutorial.h"
+#include "control_widgets.h"
+#include "frame/main_window.h"
+#include "desktop_fixture.h"
+#include "qt_convert.h"
+#include "state/game_state.h"
+
+namespace ink::desktop::testing {
+namespace {
+
+// One way of opening a window: what the game sets before it opens it, and what the player (or the
+// game) does in it; the window is measured once it opened and again after every step.
+struct Opening {
+    FormId id;
+    std::string mode; // for the failure message and the picture's name
+    std::function<void(GameState&)> before;
+    std::vector<std::function<void(Form&)>> steps;
+};
+
+constexpr const char* kLongTitle = "一二三四五六七八九十一"; // the longest title a comic can have
+
+class TextFits : public DesktopTest {
+  protected:
+    TextFits() {
+        StartProgram(game);
+        ResetGameState(game.state());
+        GameOn(game);
+        auto& s = game.state();
+        s.PlayerName = "山田";
+        s.PlayerName2 = "太郎太郎";
+        s.PlayerMoney = 123'456'789;
+        s.WinRefresh[4] = 1;
+    }
+
+    void settle() {
+        desktop.syncAll();
+        QApplication::processEvents();
+    }
+
+    // Opens the window as `o` says and measures every control's text; returns the faults found.
+    std::vector<std::string> open(const Opening& o) {
+        std::vector<std::string> faults;
+        if (o.before) o.before(game.state());
+        // A window that the opening brings up on its way (a level reached) is closed again.
+        QTimer others;
+        QObject::connect(&others, &QTimer::timeout, &others, [this, &o] {
+            for (Form* f : game.windows().loaded())
+                if (QWidget* w = desktop.windowOf(f->id()); f->id() != o.id && w && w->isModal())
+                    game.windows().unload(f->id());
+        });
+        others.start(50);
+        game.windows().showModeless(o.id);
+        if (!game.windows().find(o.id)) return {"did not open"};
+        for (std::size_t k = 0; k <= o.steps.size(); ++k) {
+            Form* f = game.windows().find(o.id);
+            if (!f) return {"closed itself"};
+            if (k > 0) o.steps[k - 1](*f);
+            for (int i = 0; i < 3; ++i)
+                if (Form* g = game.windows().find(o.id))
+                    for (const Control& c : g->controls())
+                        if (c.timerEnabled()) g->tick(c.name, c.index);
+            settle();
+            f = game.windows().find(o.id);
+            if (!f) return {"closed itself"};
+            std::vector<std::string> found;
+            for (const Control& c : f->controls()) measure(*f, c, found);
+            for (const std::string& x : found)
+                faults.push_back(k > 0 ? "step " + std::to_string(k) + ": " + x : x);
+            if (k == std::min<std::size_t>(1, o.steps.size())) picture(o); // after the first step
+        }
+        game.windows().unload(o.id);
+        settle();
+        return faults;
+    }
+
+    void measure(Form& f, const Control& c, std::vector<std::string>& faults) {
+        QWidget* w = desktop.controlWidget(f.id(), c.name, c.index);
+        QWidget* window = desktop.windowOf(f.id());
+        if (!w || !window || !w->isVisibleTo(window)) return;
+        std::ostringstream where;
+        where << c.name;
+        if (c.index >= 0) where << "(" << c.index << ")";
+        auto fault = [&](const QString& text, const std::string& what) {
+            faults.push_back(where.str() + " \"" + text.toStdString() + "\": " + what);
+        };
+        auto need = [](int needed, int have) {
+            return "needs " + std::to_string(needed) + " px, has " + std::to_string(have);
+        };
+        QStyle* style = w->style();
+        const QSize size = w->size();
+
+        if (auto* label = dynamic_cast<LabelWidget*>(w)) {
+            // As the label paints: wrapped to its width, one line below the other.
+            QRect r(QPoint(0, 0), size);
+            if (c.border) r.adjust(2, 1, -2, -1);
+            const QFont font = controlFont(c.font);
+            const QFontMetrics fm(font);
+            const int px = pointsToPixels(c.font.points);
+            int y = r.top();
+            for (const QString& paragraph : label->text().split(u'\n')) {
+                QTextLayout layout(paragraph, font);
+                QTextOption option;
+                option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(r.width());
+                    const QString part = paragraph.mid(line.textStart(), line.textLength());
+                    // What the clip cuts is ink: the glyphs' own bounds in this font.
+                    const QRect ink = fm.tightBoundingRect(part.trimmed());
+                    const int across = qCeil(line.naturalTextWidth()) + (struckBold(font) ? 1 : 0);
+                    if (across > r.width()) fault(part, need(across, r.width()) + " across");
+                    const int baseline = y + textBaseline(px);
+                    if (!part.trimmed().isEmpty() && baseline + ink.bottom() > r.bottom())
+                        fault(part, need(baseline + ink.bottom() + 1, r.bottom() + 1) + " down");
+                    if (!part.trimmed().isEmpty() && baseline + ink.top() < r.top())
+                        fault(part,
+                              "rises " + std::to_string(r.top() - baseline - ink.top()) + " px over the top");
+                    y += lineAdvance(px);
+                }
+                layout.endLayout();
+            }
+            return;
+        }
+        if (auto* b = dynamic_cast<QPushButton*>(w)) {
+            const QFontMetrics fm(b->font());
+            const QString text = b->text().remove(u'&');
+            const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+            const int across = fm.horizontalAdvance(text) + 2 * frame + 2;
+            if (across > size.width()) fault(text, need(across, size.width()) + " across");
+            if (fm.height() > size.height() - 2 * frame)
+                fault(text, need(fm.height() + 2 * frame, size.height()) + " down");
+            return;
+        }
+        if (auto* b = dynamic_cast<QAbstractButton*>(w)) { // option and check buttons
+            const QFontMetrics fm(b->font());
+            const bool option = c.kind == ControlKind::OptionButton;
+            const int mark =
+                style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                                   nullptr, b) +
+                style->pixelMetric(option ? QStyle::PM_RadioButtonLabelSpacing
+                                          : QStyle::PM_CheckBoxLabelSpacing,
+                                   nullptr, b);
+            const QString text = b->text().remove(u'&');
+            const int across = mark + fm.horizontalAdvance(text);
+            if (across > size.width()) fault(text, need(across, size.width()) + " across");
+            if (fm.height() > size.height()) fault(text, need(fm.height(), size.height()) + " down");
+            return;
+        }
+        if (auto* g = dynamic_cast<QGroupBox*>(w)) {
+            const QFontMetrics fm(g->font());
+            const int across = fm.horizontalAdvance(g->title()) + 2 * 8;
+            if (!g->title().isEmpty() && across > size.width()) fault(g->title(), need(across, size.width()));
+            return;
+        }
+        if (auto* e = dynamic_cast<QLineEdit*>(w)) {
+            // The box shows its longest allowed text of full-width characters whole.
+            const QFontMetrics fm(e->font());
+            const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+            const int room = size.width() - 2 * frame - 2 * 2 - 1;
+            QString text = e->text();
+            if (c.maxLength > 0 && c.maxLength < 40) text = QString(c.maxLength, QChar(0x56FD)); // 国
+            if (fm.horizontalAdvance(text) > room)
+                fault(text, need(fm.horizontalAdvance(text), room) + " across");
+            if (fm.height() > size.height() - 2 * frame - 2)
+                fault(text, need(fm.height() + 2 * frame + 2, size.height()) + " down");
+            return;
+        }
+        if (auto* t = dynamic_cast<QPlainTextEdit*>(w)) {
+            // Every line that shows something lies inside the box (empty lines at the end may not).
+            QTextBlock last = t->document()->lastBlock();
+            while (last.isValid() && last.text().trimmed().isEmpty()) last = last.previous();
+            const int room = t->viewport()->height();
+            if (last.isValid()) {
+                const int bottom = qCeil(t->document()->documentLayout()->blockBoundingRect(last).bottom());
+                if (bottom > room) fault(t->toPlainText(), need(bottom, room) + " down");
+            }
+            if (t->horizontalScrollBar()->maximum() > 0) fault(t->toPlainText(), "runs past the box across");
+            return;
+        }
+        if (auto* cb = dynamic_cast<QComboBox*>(w)) {
+            const QFontMetrics fm(cb->font());
+            const int arrow = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, cb);
+            for (int i = 0; i < cb->count(); ++i) {
+                const int across = fm.horizontalAdvance(cb->itemText(i)) + arrow + 2 * 2 + 2;
+                if (across > size.width()) fault(cb->itemText(i), need(across, size.width()) + " across");
+            }
+            if (fm.height() > size.height() - 4)
+                fault(cb->currentText(), need(fm.height() + 4, size.height()) + " down");
+            return;
+        }
+        if (auto* l = dynamic_cast<QListWidget*>(w)) {
+            const QFontMetrics fm(l->font());
+            const int room = l->viewport()->width();
+            for (int i = 0; i < l->count(); ++i) {
+                const int across = fm.horizontalAdvance(l->item(i)->text()) + 2 * 2;
+                if (across > room) fault(l->item(i)->text(), need(across, room) + " across");
+            }
+            return;
+        }
+    }
+
+    // Keeps a picture of the window when asked to: the frame as the window manager draws it.
+    void picture(const Opening& o) {
+        const QString dir = qEnvironmentVariable("INKMOOR_SHOT_DIR");
+        QWidget* w = desktop.windowOf(o.id);
+        if (dir.isEmpty() || !w) return;
+        QDir().mkpath(dir);
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 300) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        const QString name =
+            QStringLiteral("%1/form%2%3.png")
+                .arg(dir)
+                .arg(formNumber(o.id), 2, 10, QChar(u'0'))
+                .arg(o.mode.empty() ? QString() : QStringLiteral("_") + QString::fromStdString(o.mode));
+        QPixmap shot;
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            const QRect frame =
+                w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+            shot = w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        } else {
+            shot = w->grab();
+        }
+        shot.save(name);
+    }
+};
+
+// Each window once as the game opens it, and again in each of its modes.
+std::vector<Opening> everyWindow(const GameState& s) {
+    std::vector<Opening> out;
+    for (int n = 1; n < kFormCount; ++n)
+        if (static_cast<FormId>(n) != FormId::TutorialGuide) // only inside a tutorial, below
+            out.push_back({static_cast<FormId>(n), "", nullptr, {}});
+
+    // The editor's request: a one-shot, a serial, the end of a serial.
+    for (int kind = 0; kind <= 2; ++kind)
+        out.push_back({FormId::EditorRequest,
+                       "kind" + std::to_string(kind),
+                       [kind](GameState& g) { g.WinMode[16] = kind; },
+                       {}});
+    // The delivery: a one-shot, then a serial's installment.
+    out.push_back({FormId::Delivery,
+                   "oneshot",
+                   [](GameState& g) {
+                       g.WinMode[18] = 0;
+                       g.ComicCount = 1;
+                       g.ComicTitle[0] = kLongTitle;
+                       g.ComicCommissionMagazine[0] = 0;
+                   },
+                   {}});
+    out.push_back({FormId::Delivery,
+                   "installment",
+                   [](GameState& g) {
+                       g.WinMode[18] = 1;
+                       g.SlotCurrent = 0;
+                       g.SlotMagazine[0] = 0;
+                       g.SlotSerialStarted[0] = 0;
+                       g.SlotTitle[0] = kLongTitle;
+                   },
+                   {}});
+    // The kind chooser: the player's own choice, a commission, a serial.
+    for (int mode = 0; mode <= 2; ++mode)
+        out.push_back({FormId::KindChooser,
+                       "mode" + std::to_string(mode),
+                       [mode](GameState& g) { g.WinMode[5] = mode; },
+                       {}});
+
+    // The activity choosers: every row of the list; the outing also with every option of each row.
+    auto rows = [](int count, const std::function<void(Form&, int)>& more) {
+        std::vector<std::function<void(Form&)>> steps;
+        for (int r = 0; r < count; ++r)
+            steps.push_back([r, more](Form& f) {
+                f.select("Combo1", r, 0);
+                if (more) more(f, r);
+            });
+        return steps;
+    };
+    Opening outing{FormId::OutingChooser, "options", nullptr, rows(s.OutingCount, nullptr)};
+    for (int r = 0; r < s.OutingCount; ++r)
+        for (int b = 0; b <= 36; ++b)
+            outing.steps.push_back([r, b](Form& f) {
+                f.select("Combo1", r, 0);
+                const Control& o = f.ctl("Option1", b);
+                if (f.ctl("Frame2", o.containerIndex).visible) f.click("Option1", b);
+            });
+    out.push_back(outing);
+    out.push_back({FormId::JobChooser, "rows", nullptr, rows(s.JobCount, nullptr)});
+    out.push_back({FormId::TrainingChooser, "rows", nullptr, rows(s.TrainingCount, nullptr)});
+
+    // The tutorial guide with every line of every step, whole.
+    Opening guide{FormId::TutorialGuide, "lines", [](GameState& g) { g.TutorialStep = 1; }, {}};
+    for (int step = 1; step <= 12; ++step)
+        for (const char* line : TutorialLines(step))
+            guide.steps.push_back([step, line](Form& f) {
+                auto& g = f.state();
+                g.TutorialStep = step;
+                g.TutorialStepLoaded = 1;
+                g.SpeechText = line;
+                g.SpeechShownChars = 1000;
+            });
+    out.push_back(guide);
+
+    // The conversation box with one of the longest lines of an editor's visit.
+    out.push_back({FormId::ConversationBox, "talk", nullptr, {[](Form& f) {
+                       auto& g = f.state();
+                       g.SpeechText = "  山田太郎老师的消息，今天来代表周刊少年巨浪委托您创作一篇短篇漫画。";
+                       g.SpeechShownChars = 1000;
+                   }}});
+    // The game over for each reason.
+    for (int reason = 0; reason <= 2; ++reason)
+        out.push_back({FormId::GameOver,
+                       "reason" + std::to_string(reason),
+                       [reason](GameState& g) { g.GameOverReason = reason; },
+                       {}});
+    return out;
+}
+
+TEST_F(TextFits, EveryWindowInEveryMode) {
+    for (const Opening& o : everyWindow(game.state())) {
+        if (!game.windows().isRegistered(o.id) || o.id == FormId::Unused22) continue;
+        SCOPED_TRACE(::testing::Message() << "window " << formNumber(o.id) << " " << o.mode);
+        for (const std::string& fault : open(o)) ADD_FAILURE() << fault;
+    }
+}
+
+} // namespace
+} // namespace ink::desktop::testing
+
+namespace ink::desktop::testing {
+namespace {
+
+// The windows show at the size they declare, which is their outer size, frame included: the
+// controls are laid out to fit inside it, so the desktop never has to grow the window.
+TEST_F(TextFits, WindowsShowAtTheSizeTheyDeclare) {
+    struct Size {
+        FormId id;
+        int mode; // WinMode(5) for the kind chooser
+        int widthTw, heightTw;
+    };
+    const Size table[] = {
+        {FormId::KindChooser, 0, 2775, 2400},       {FormId::KindChooser, 1, 2775, 2280},
+        {FormId::PlagiarismChooser, 0, 3000, 2850}, {FormId::NovelChooser, 0, 3015, 3120},
+        {FormId::RightsRefused, 0, 3015, 1455},     {FormId::FinishedComicTitle, 0, 4215, 2760},
+        {FormId::ComicSheet, 0, 4230, 2730},        {FormId::ProductionProgress, 0, 4920, 2070},
+    };
+    for (const Size& t : table) {
+        SCOPED_TRACE(::testing::Message() << "window " << formNumber(t.id) << " mode " << t.mode);
+        game.state().WinMode[5] = t.mode;
+        game.windows().showModeless(t.id);
+        settle();
+        Form* f = game.windows().find(t.id);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->outerWidth, tw(t.widthTw));
+        EXPECT_EQ(f->outerHeight, tw(t.heightTw));
+        // The fixed single frame: 3 pixels each side, a title bar of 19 and the borders.
+        const QSize client(f->outerWidth - 6, f->outerHeight - 25);
+        QWidget* w = desktop.windowOf(t.id);
+        ASSERT_NE(w, nullptr);
+        if (auto* sub = dynamic_cast<QMdiSubWindow*>(w)) w = sub->widget();
+        EXPECT_EQ(w->size(), client);
+        game.windows().unload(t.id);
+        settle();
+    }
+}
+
+} // namespace
+} // namespace ink::desktop::testing
