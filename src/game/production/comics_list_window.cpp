@@ -384,7 +384,10 @@ void ComicsListWindow::layout() {
     } else {
         scroll.max = 0;
     }
+    // The panel follows the scroll bar, also when a new size moved the bar's end below its value.
     if (scroll.value > scroll.max) scroll.value = scroll.max;
+    if (scroll.value < 0) scroll.value = 0;
+    ctl("Picture1", panel).top = -scroll.value;
 }
 
 void ComicsListWindow::Resize() {
