@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QTextLayout>
 
 #include "draw_list_painter.h"
@@ -325,11 +326,18 @@ void MdiBackdrop::paintEvent(QPaintEvent* e) {
     p.fillRect(e->rect(), background());
     const QImage& img = pictures_.image(picture_);
     if (img.isNull()) return;
-    // At its natural size: from the top-left when the area is no larger, else centred in it.
+    // At its natural size: from the top-left when the area is no larger, else centred in it, with
+    // copies of it all around so that a larger area (a maximised frame) is filled.
     const QSize area = viewport()->size();
     const QPoint at(std::max(0, (area.width() - img.width()) / 2),
                     std::max(0, (area.height() - img.height()) / 2));
-    p.drawImage(at, img);
+    if (tileOf_ != picture_ || tile_.isNull()) {
+        tile_ = QPixmap::fromImage(img);
+        tileOf_ = picture_;
+    }
+    const QPoint origin((img.width() - at.x() % img.width()) % img.width(),
+                        (img.height() - at.y() % img.height()) % img.height());
+    p.drawTiledPixmap(viewport()->rect(), tile_, origin);
 }
 
 } // namespace ink::desktop
