@@ -1,8 +1,10 @@
 // Pictures of the shell's windows for looking at by eye; run by hand with
 // --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'. They go to /tmp/inkmoor_*.png.
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QTimer>
 #include <QPixmap>
 #include <QWidget>
 
@@ -136,6 +138,15 @@ TEST(DesktopScreenshots, DISABLED_ShellWindows) {
     game.windows().registerForm(FormId::Unused22, [](Game& g) { return std::make_unique<Gallery>(g); });
     game.windows().showModeless(FormId::Unused22);
     save(desktop.windowOf(FormId::Unused22), "gallery");
+
+    // The save dialog, in the program's language.
+    QTimer::singleShot(300, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            save(dialog, "save_dialog");
+            dialog->reject();
+        }
+    });
+    desktop.chooseSaveFile("保存文件", "Inkmoor (*.tkv)");
 
     desktop.showHelp();
     for (QWidget* w : QApplication::topLevelWidgets())
