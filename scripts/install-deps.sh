@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-noto-cjk xfonts-wqy xvfb xauth)
+          libbenchmark-dev fonts-noto-cjk xfonts-wqy qt6-translations-l10n xvfb xauth)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,11 @@
 #include "control_widgets.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QTextLayout>
 
 #include "draw_list_painter.h"
@@ -239,6 +242,7 @@ void ShapeWidget::setLook(const Control& c) {
     fill_ = c.backColor;
     border_ = c.borderColor;
     filled_ = c.filled;
+    borderWidth_ = std::max(c.borderWidth, 1);
     update();
 }
 
@@ -247,7 +251,36 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     if (filled_) p.fillRect(rect(), toQColor(fill_));
     p.setPen(toQColor(border_));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    // A wider outline grows inwards, so the shape keeps its place and size.
+    for (int k = 0; k < borderWidth_; ++k) p.drawRect(rect().adjusted(k, k, -1 - k, -1 - k));
+}
+
+LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QRect LineWidget::setLine(const Control& c) {
+    from_ = QPoint(c.left, c.top);
+    to_ = QPoint(c.left + c.width, c.top + c.height);
+    color_ = c.borderColor;
+    width_ = std::max(c.borderWidth, 1);
+    // The widget covers the line and its pen; the points are kept relative to it.
+    const int pad = width_;
+    const QRect box = QRect(from_, to_).normalized().adjusted(-pad, -pad, pad, pad);
+    from_ -= box.topLeft();
+    to_ -= box.topLeft();
+    update();
+    return box;
+}
+
+void LineWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QPen pen(toQColor(color_));
+    pen.setWidth(width_);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    if (width_ > 1) p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawLine(from_, to_);
 }
 
 FormSurface::FormSurface(QWidget* parent, PictureCache& pictures) : QWidget(parent), pictures_(pictures) {
@@ -298,11 +331,18 @@ void MdiBackdrop::paintEvent(QPaintEvent* e) {
     p.fillRect(e->rect(), background());
     const QImage& img = pictures_.image(picture_);
     if (img.isNull()) return;
-    // At its natural size: from the top-left when the area is no larger, else centred in it.
+    // At its natural size: from the top-left when the area is no larger, else centred in it, with
+    // copies of it all around so that a larger area (a maximised frame) is filled.
     const QSize area = viewport()->size();
     const QPoint at(std::max(0, (area.width() - img.width()) / 2),
                     std::max(0, (area.height() - img.height()) / 2));
-    p.drawImage(at, img);
+    if (tileOf_ != picture_ || tile_.isNull()) {
+        tile_ = QPixmap::fromImage(img);
+        tileOf_ = picture_;
+    }
+    const QPoint origin((img.width() - at.x() % img.width()) % img.width(),
+                        (img.height() - at.y() % img.height()) % img.height());
+    p.drawTiledPixmap(viewport()->rect(), tile_, origin);
 }
 
 } // namespace ink::desktop

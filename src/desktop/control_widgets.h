@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QMdiArea>
+#include <QPixmap>
 #include <QWidget>
 
 #include "ui/control.h"
@@ -102,6 +103,23 @@ class ShapeWidget : public PaintedControl {
   private:
     Bgr fill_ = 0, border_ = 0;
     bool filled_ = false;
+    int borderWidth_ = 1;
+};
+
+// A line control: drawn over the window's painted controls, invisible to the mouse.
+class LineWidget : public QWidget {
+  public:
+    explicit LineWidget(QWidget* parent);
+    // Takes the line's ends and pen; returns the rectangle (in the container) the widget must cover.
+    QRect setLine(const Control& c);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    QPoint from_, to_;
+    Bgr color_ = 0;
+    int width_ = 1;
 };
 
 // The client area of a window: its back colour and background picture; keys that press the
@@ -136,6 +154,8 @@ class MdiBackdrop : public QMdiArea {
     PictureCache& pictures_;
     Bgr back_ = 0x808080;
     std::string picture_;
+    QPixmap tile_; // the picture, ready to be laid again and again
+    std::string tileOf_;
 };
 
 } // namespace ink::desktop

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -35,7 +36,8 @@ bool fixedBorder(BorderStyle b) {
     return b == BorderStyle::FixedSingle || b == BorderStyle::FixedToolWindow || b == BorderStyle::None;
 }
 
-// Painted controls sit below the ones that take the focus: shapes lowest, then images, then labels.
+// Painted controls sit below the ones that take the focus: shapes lowest, then images, then labels
+// and lines in the order the window declares them.
 int stackLayer(ControlKind k) {
     switch (k) {
     case ControlKind::Shape:
@@ -43,6 +45,7 @@ int stackLayer(ControlKind k) {
     case ControlKind::Image:
         return 1;
     case ControlKind::Label:
+    case ControlKind::Line:
         return 2;
     default:
         return 3;
@@ -65,6 +68,49 @@ void setColours(QWidget* w, QPalette::ColorRole back, QPalette::ColorRole fore, 
 QScreen* screenOf(QWidget* w) {
     QScreen* s = w ? w->screen() : nullptr;
     return s ? s : QGuiApplication::primaryScreen();
+}
+
+// The key code the windows know for a key: letters in upper case, digits, and the keys below.
+int keyCodeOf(const QKeyEvent& e) {
+    const int k = e.key();
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9) || k == Qt::Key_Space)
+        return k;
+    switch (k) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_F4:
+        return 115;
+    default:
+        return 0;
+    }
+}
+
+int shiftOf(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
 
 } // namespace
@@ -107,22 +153,32 @@ class FormView::ControlEvents : public QObject {
             const std::string name = n.name;
             const int index = n.index;
             if (e->type() == QEvent::FocusIn) {
+                // The focus coming back from a list's own drop-down is no new focus.
+                if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return false;
                 desk_.fire(number_, serial_, [name, index](Form& f) { f.focus(name, index); });
                 return false;
             }
-            const QString text = static_cast<QKeyEvent*>(e)->text();
-            if (text.isEmpty()) return false;
-            const int key = text.at(0).unicode();
-            desk_.fire(number_, serial_, [name, index, key](Form& f) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
+            const int code = keyCodeOf(*k);
+            const int shift = shiftOf(k->modifiers());
+            const QString text = k->text();
+            const int typed = text.isEmpty() ? 0 : text.at(0).unicode();
+            if (code == 0 && typed == 0) return false;
+            bool discarded = false;
+            desk_.fire(number_, serial_, [name, index, code, shift, typed, &discarded](Form& f) {
                 // Enter and Esc belong to the default and cancel buttons when the window has them.
-                if (key == 13 || key == 27)
+                const int reserved = code == 13 || typed == 13 ? 13 : code == 27 || typed == 27 ? 27 : 0;
+                if (reserved)
                     for (const Control& c : f.controls())
                         if (c.kind == ControlKind::Button && c.visible && c.enabled &&
-                            ((key == 13 && c.isDefault) || (key == 27 && c.isCancel)))
+                            ((reserved == 13 && c.isDefault) || (reserved == 27 && c.isCancel)))
                             return;
-                f.keyPress(name, key, index);
+                if (code && f.keyDown(name, code, shift, index) == 0) discarded = true;
+                if (typed && f.game().windows().find(f.id()) == &f && f.keyPress(name, typed, index) == 0)
+                    discarded = true;
             });
-            return false;
+            return discarded;
         }
         return false;
     }
@@ -417,6 +473,9 @@ QWidget* FormView::makeWidget(const Control& c, QWidget* parent) {
     case ControlKind::Shape:
         w = new ShapeWidget(parent);
         break;
+    case ControlKind::Line:
+        w = new LineWidget(parent);
+        break;
     case ControlKind::Button: {
         auto* b = new QPushButton(parent);
         QObject::connect(b, &QPushButton::clicked, b,
@@ -579,7 +638,13 @@ void FormView::syncControl(Slot& s, const Control& c) {
         const Control& box = form_->controls()[static_cast<std::size_t>(s.container)];
         if (box.kind == ControlKind::PictureBox && box.border) inset = 2;
     }
-    if (c.dock != Dock::None && mode_ == Mode::Main && c.container.empty()) {
+    const bool lineChanged =
+        s.kind == ControlKind::Line &&
+        (fresh || o.left != c.left || o.top != c.top || o.width != c.width || o.height != c.height ||
+         o.borderColor != c.borderColor || o.borderWidth != c.borderWidth);
+    if (s.kind == ControlKind::Line) {
+        if (lineChanged) w->setGeometry(static_cast<LineWidget*>(w)->setLine(c).translated(inset, inset));
+    } else if (c.dock != Dock::None && mode_ == Mode::Main && c.container.empty()) {
         if (fresh || o.height != c.height) w->setFixedHeight(std::max(c.height, 0));
     } else if (fresh || o.left != c.left || o.top != c.top || o.width != c.width || o.height != c.height) {
         w->setGeometry(c.left + inset, c.top + inset, std::max(c.width, 0), std::max(c.height, 0));
@@ -588,12 +653,19 @@ void FormView::syncControl(Slot& s, const Control& c) {
     if (fresh || o.visible != c.visible) w->setVisible(c.visible);
     if (fresh || o.enabled != c.enabled) w->setEnabled(c.enabled);
     if (fresh || o.toolTip != c.toolTip) w->setToolTip(qs(c.toolTip));
-    o.visible = c.visible, o.enabled = c.enabled, o.toolTip = c.toolTip;
+    if (fresh || o.cursor != c.cursor) {
+        if (c.cursor == Cursor::Hand)
+            w->setCursor(Qt::PointingHandCursor);
+        else
+            w->unsetCursor();
+    }
+    o.visible = c.visible, o.enabled = c.enabled, o.toolTip = c.toolTip, o.cursor = c.cursor;
 
     const bool look = fresh || o.caption != c.caption || o.foreColor != c.foreColor ||
                       o.backColor != c.backColor || o.transparent != c.transparent || !(o.font == c.font) ||
                       o.align != c.align || o.border != c.border || o.picture != c.picture ||
-                      o.stretch != c.stretch || o.filled != c.filled || o.borderColor != c.borderColor;
+                      o.stretch != c.stretch || o.filled != c.filled || o.borderColor != c.borderColor ||
+                      o.borderWidth != c.borderWidth;
     const bool items = fresh || o.items != c.items;
     const bool row = fresh || items || o.listIndex != c.listIndex;
 
@@ -606,6 +678,8 @@ void FormView::syncControl(Slot& s, const Control& c) {
         break;
     case ControlKind::Shape:
         if (look) static_cast<ShapeWidget*>(w)->setLook(c);
+        break;
+    case ControlKind::Line:
         break;
     case ControlKind::PictureBox:
         static_cast<PictureWidget*>(w)->setLook(c);
@@ -720,6 +794,7 @@ void FormView::syncControl(Slot& s, const Control& c) {
         o.caption = c.caption, o.foreColor = c.foreColor, o.backColor = c.backColor;
         o.transparent = c.transparent, o.font = c.font, o.align = c.align, o.border = c.border;
         o.picture = c.picture, o.stretch = c.stretch, o.filled = c.filled, o.borderColor = c.borderColor;
+        o.borderWidth = c.borderWidth;
     }
     if (items) o.items = c.items;
     o.listIndex = c.listIndex, o.isDefault = c.isDefault, o.maxLength = c.maxLength, o.locked = c.locked;
@@ -825,12 +900,15 @@ void FormView::place() {
                             std::max(0, (area->height() - frame.height()) / 2));
             break;
         case Placement::Default:
-            // Where the area puts a new child, pulled back inside the area as far as it fits.
+            // Where the area puts a new child, pulled back inside the area as far as it fits. A child
+            // the player may make lower opens no taller than the area, so that all of it shows.
             if (area) {
+                if (!fixedBorder(f.border) && sub->height() > area->height())
+                    sub->resize(sub->width(), std::max(area->height(), sub->minimumHeight()));
                 sub->show();
                 at = sub->pos();
-                at.setX(std::max(0, std::min(at.x(), area->width() - frame.width())));
-                at.setY(std::max(0, std::min(at.y(), area->height() - frame.height())));
+                at.setX(std::max(0, std::min(at.x(), area->width() - sub->width())));
+                at.setY(std::max(0, std::min(at.y(), area->height() - sub->height())));
             }
             break;
         }
@@ -941,6 +1019,31 @@ void shapeOf(const std::vector<MenuItem>& items, std::string& out) {
 }
 } // namespace
 
+namespace {
+// Fills the window list: one entry per open child window of the main frame, the active one checked;
+// choosing one brings it forward (restored when it was minimised).
+void listChildWindows(QMenu& list, MainWindow& main) {
+    list.clear();
+    QMdiArea* area = main.area();
+    int number = 1;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isVisible() && !sub->isMinimized()) continue;
+        const QString prefix =
+            number < 10 ? QStringLiteral("&%1 ").arg(number) : QStringLiteral("%1 ").arg(number);
+        ++number;
+        QAction* a = list.addAction(prefix + sub->windowTitle());
+        a->setCheckable(true);
+        a->setChecked(sub == area->activeSubWindow());
+        QPointer<QMdiSubWindow> target = sub;
+        QObject::connect(a, &QAction::triggered, &list, [target, area] {
+            if (!target) return;
+            if (target->isMinimized()) target->showNormal();
+            area->setActiveSubWindow(target);
+        });
+    }
+}
+} // namespace
+
 void FormView::buildMenu() {
     auto* main = static_cast<MainWindow*>(window_.data());
     QMenuBar* bar = main->menuBar();
@@ -955,7 +1058,14 @@ void FormView::buildMenu() {
         [&](QWidget* into, const std::vector<MenuItem>& items) {
             for (const MenuItem& m : items) {
                 // Bindings follow the tree in the order syncMenu walks it: an item, then its children.
-                if (!m.children.empty()) {
+                if (m.windowList) {
+                    // The open child windows, listed afresh each time the item opens.
+                    auto* list = new QMenu(into);
+                    into->addAction(list->menuAction());
+                    menus_.push_back({m.name, list->menuAction(), {}, true});
+                    QObject::connect(list, &QMenu::aboutToShow, list,
+                                     [list, main] { listChildWindows(*list, *main); });
+                } else if (!m.children.empty()) {
                     auto* sub = new QMenu(into);
                     into->addAction(sub->menuAction());
                     menus_.push_back({m.name, sub->menuAction(), {}, true});

@@ -94,12 +94,20 @@ void applyLook(QApplication& app) {
     app.setPalette(pal);
 }
 
+bool installChineseTranslations(QApplication& app) {
+    auto* texts = new QTranslator(&app);
+    if (!texts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete texts;
+        qWarning("Qt's Chinese translations are missing: its own dialogs will read English");
+        return false;
+    }
+    app.installTranslator(texts);
+    return true;
+}
+
 int runGame(QApplication& app) {
-    // Qt's own dialogs (the file dialogs) in Chinese, when the translations are installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTexts);
+    installChineseTranslations(app);
     QtDesktop desktop;
     Game game(&desktop);
     desktop.attach(game);

@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
@@ -14,6 +17,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSoundEffect>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -264,32 +268,46 @@ void QtDesktop::playSound(const std::string& file) {
 }
 
 namespace {
-QString startFolder(const QString& programFolder) {
-    return programFolder;
+// The extension the filter offers first ("tkv" of "Inkmoor (*.tkv)"); empty when it offers none.
+QString firstSuffix(const QString& filter) {
+    const qsizetype star = filter.indexOf(QStringLiteral("*."));
+    if (star < 0) return {};
+    qsizetype end = star + 2;
+    while (end < filter.size() && (filter[end].isLetterOrNumber() || filter[end] == u'_')) ++end;
+    return filter.mid(star + 2, end - star - 2);
 }
 } // namespace
 
-std::optional<std::string> QtDesktop::chooseOpenFile(const std::string& title, const std::string& filter) {
-    const QString file =
-        QFileDialog::getOpenFileName(dialogOwner(), qs(title), startFolder(programFolder()), qs(filter));
+QString QtDesktop::fileFolder() const {
+    if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir()) return lastFolder_;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
+std::optional<std::string> QtDesktop::chooseFile(const std::string& title, const std::string& filter,
+                                                 bool save) {
+    // Qt's own dialog, so that it speaks the program's language on every desktop.
+    QFileDialog dialog(dialogOwner(), qs(title), fileFolder(), qs(filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A name typed without an extension gets the filter's before the dialog asks whether to replace
+    // an existing file of that name.
+    if (save) dialog.setDefaultSuffix(firstSuffix(qs(filter)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString file = dialog.selectedFiles().first();
     if (file.isEmpty()) return std::nullopt;
+    lastFolder_ = QFileInfo(file).absolutePath();
     return file.toStdString();
 }
 
+std::optional<std::string> QtDesktop::chooseOpenFile(const std::string& title, const std::string& filter) {
+    return chooseFile(title, filter, false);
+}
+
 std::optional<std::string> QtDesktop::chooseSaveFile(const std::string& title, const std::string& filter) {
-    QString file =
-        QFileDialog::getSaveFileName(dialogOwner(), qs(title), startFolder(programFolder()), qs(filter));
-    if (file.isEmpty()) return std::nullopt;
-    // A name typed without an extension gets the one the filter offers first.
-    const QString f = qs(filter);
-    const qsizetype star = f.indexOf(QStringLiteral("*."));
-    if (star >= 0 && QFileInfo(file).suffix().isEmpty()) {
-        qsizetype end = star + 2;
-        while (end < f.size() && (f[end].isLetterOrNumber() || f[end] == u'_')) ++end;
-        const QString ext = f.mid(star + 1, end - star - 1);
-        if (ext.size() > 1) file += ext;
-    }
-    return file.toStdString();
+    return chooseFile(title, filter, true);
 }
 
 void QtDesktop::showHelp() {
@@ -377,6 +395,17 @@ void QtDesktop::setChildState(Form& child, ChildState state) {
 void QtDesktop::activate(Form& form) {
     FormView* v = viewOf(form.number());
     if (v && v->form() == &form && v->window()) v->showFrame();
+}
+
+void QtDesktop::dropDown(Form& form, const std::string& name, int index) {
+    FormView* v = viewOf(form.number());
+    if (!v || v->form() != &form) return;
+    QPointer<QComboBox> list = qobject_cast<QComboBox*>(v->controlWidget(name, index));
+    if (!list) return;
+    // Once the event that asked for it has run: the list opens over the focus it just took.
+    QTimer::singleShot(0, list, [list] {
+        if (list && list->isVisible() && list->isEnabled() && !list->view()->isVisible()) list->showPopup();
+    });
 }
 
 void QtDesktop::quit() {

@@ -65,12 +65,16 @@ class QtDesktop : public Desktop {
     ChildState childState(Form& child) override;
     void setChildState(Form& child, ChildState state) override;
     void activate(Form& form) override;
+    void dropDown(Form& form, const std::string& name, int index) override;
     void quit() override;
 
     // What a window shows, for the program's own tools and tests.
     QWidget* windowOf(FormId id) const;
     QWidget* controlWidget(FormId id, const std::string& name, int index = -1) const;
     QTimer* timerOf(FormId id, const std::string& name, int index = -1) const;
+
+    // Where the next file dialog opens: the folder of the last file chosen, else the player's documents.
+    QString fileFolder() const;
 
     // Used by the windows' widgets.
     PictureCache& pictures() { return pictures_; }
@@ -85,6 +89,7 @@ class QtDesktop : public Desktop {
     void retire(QObject* object);
 
   private:
+    std::optional<std::string> chooseFile(const std::string& title, const std::string& filter, bool save);
     FormView* viewOf(int number) const;
     FormView& viewFor(Form& form);
     void ensureMainFrame();
@@ -103,6 +108,7 @@ class QtDesktop : public Desktop {
     std::unique_ptr<QObject> soundOwner_;
     QPointer<QSoundEffect> playing_;
     QPointer<HelpWindow> help_;
+    QString lastFolder_;
 };
 
 } // namespace ink::desktop

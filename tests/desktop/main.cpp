@@ -22,5 +22,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ink::desktop::applyChineseFont(app);
     ink::desktop::applyLook(app);
+    ink::desktop::installChineseTranslations(app);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,10 @@
 // Pictures of the shell's windows for looking at by eye; run by hand with
 // --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'. They go to /tmp/inkmoor_*.png.
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTimer>
 #include <QPixmap>
 #include <QWidget>
 
@@ -16,6 +20,16 @@
 
 namespace ink::desktop {
 namespace {
+
+// The whole screen, window manager frames included (blank on the offscreen platform), once the
+// windows have had a moment to show.
+void saveScreen(const char* name) {
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QString path = QStringLiteral("/tmp/inkmoor_%1.png").arg(QLatin1String(name));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(path)) << path.toStdString();
+}
 
 void save(QWidget* w, const char* name) {
     ASSERT_NE(w, nullptr);
@@ -70,6 +84,7 @@ TEST(DesktopScreenshots, DISABLED_ShellWindows) {
 
     Form& box = game.windows().load(FormId::MessageBox);
     box.ctl("Label1").caption = "关闭文件时发生了错误，请再尝试一次。这是一段很长的消息，用来看看第二行。";
+    box.ctl("Image1").picture = "Graphic/IconExclamation.bmp"; // as a failed save shows it
     game.windows().showModeless(FormId::MessageBox);
     save(desktop.windowOf(FormId::MessageBox), "message_box");
     game.windows().unload(FormId::MessageBox);
@@ -107,9 +122,31 @@ TEST(DesktopScreenshots, DISABLED_ShellWindows) {
     desktop.syncAll();
     save(desktop.windowOf(FormId::MainFrame), "main_game");
 
+    // On the screen: a list window inside the work area and the tutorial guide over the frame's lower
+    // right corner, then the frame maximised.
+    auto& s = game.state();
+    s.ComicCount = 1, s.ComicTitle[0] = "星之海", s.ComicState[0] = 1;
+    s.TutorialStep = 2, s.TutorialActive = 1, s.TutorialStepLoaded = 0;
+    game.windows().showModeless(FormId::ComicsList);
+    game.windows().showModeless(FormId::TutorialGuide);
+    saveScreen("screen_main");
+    desktop.windowOf(FormId::MainFrame)->showMaximized();
+    saveScreen("screen_main_maximised");
+    game.windows().unload(FormId::TutorialGuide);
+    game.windows().unload(FormId::ComicsList);
+
     game.windows().registerForm(FormId::Unused22, [](Game& g) { return std::make_unique<Gallery>(g); });
     game.windows().showModeless(FormId::Unused22);
     save(desktop.windowOf(FormId::Unused22), "gallery");
+
+    // The save dialog, in the program's language.
+    QTimer::singleShot(300, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            save(dialog, "save_dialog");
+            dialog->reject();
+        }
+    });
+    desktop.chooseSaveFile("保存文件", "Inkmoor (*.tkv)");
 
     desktop.showHelp();
     for (QWidget* w : QApplication::topLevelWidgets())

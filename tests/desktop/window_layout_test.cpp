@@ -40,7 +40,7 @@ TEST_F(ShellWindowLayout, ControlsStandWhereTheLayoutPutsThem) {
     const Placed table[] = {
         {FormId::MessageBox, "Image1", -1, {12, 10, 32, 32}, "", nullptr},
         {FormId::MessageBox, "Label1", -1, {52, 10, 273, 25}, "", "游戏已保存。"},
-        {FormId::MessageBox, "Command1", 0, {127, 40, 73, 21}, "", "OK"},
+        {FormId::MessageBox, "Command1", 0, {127, 40, 73, 21}, "", "确定"},
         {FormId::YesNoBox, "Label1", -1, {64, 8, 241, 25}, "", "要结束游戏吗？"},
         {FormId::YesNoBox, "Command1", 0, {88, 40, 73, 22}, "", "是(&Y)"},
         {FormId::YesNoBox, "Command1", 1, {172, 40, 73, 22}, "", "否(&N)"},

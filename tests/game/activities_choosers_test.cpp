@@ -49,6 +49,31 @@ struct Activities : ::testing::Test {
 
 // ---- outings --------------------------------------------------------------------------------
 
+TEST_F(Activities, ChooserListsTakeTheMouseOnlyAndDropOpenOnTheFocus) {
+    const struct {
+        const char* item;
+        FormId chooser;
+    } cases[] = {{"MSanpo", FormId::OutingChooser},
+                 {"MArubaito", FormId::JobChooser},
+                 {"MSyugyou", FormId::TrainingChooser}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        t.player.droppedDown.clear();
+        const int beeps = t.player.beeps;
+        choose(c.item, c.chooser, [&](Form& f) {
+            f.focus("Combo1", 0);
+            const int row = f.ctl("Combo1", 0).listIndex;
+            EXPECT_EQ(f.keyDown("Combo1", 40, 0, 0), 0) << "the down arrow is discarded";
+            EXPECT_EQ(f.keyPress("Combo1", 'a', 0), 0);
+            EXPECT_EQ(f.ctl("Combo1", 0).listIndex, row);
+            f.click("Command2");
+        });
+        EXPECT_EQ(t.player.droppedDown,
+                  std::vector<std::string>{std::to_string(formNumber(c.chooser)) + ":Combo1(0)"});
+        EXPECT_EQ(t.player.beeps, beeps + 2);
+    }
+}
+
 TEST_F(Activities, OutingMoneyCheck) {
     const int walk = row("散步");
     s.PlayerMoney = -1;

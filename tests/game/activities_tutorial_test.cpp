@@ -32,6 +32,17 @@ struct Tutorial : ::testing::Test {
 
 } // namespace
 
+TEST_F(Tutorial, TheGuideStandsInsideTheMainWindowAboveItsStatusLine) {
+    ASSERT_NE(guide, nullptr);
+    Form& main = MainFrameOf(t);
+    const Control& status = main.ctl("Picture2");
+    EXPECT_GE(guide->left, main.left);
+    EXPECT_LE(guide->left + guide->outerWidth, main.left + main.outerWidth);
+    EXPECT_GE(guide->top, main.top);
+    EXPECT_LE(guide->top + guide->outerHeight, main.top + main.outerHeight - status.height)
+        << "the status line stays visible";
+}
+
 TEST_F(Tutorial, TheGuideTypesEachStepsLines) {
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(s.TutorialStep, 2);

@@ -268,10 +268,15 @@ TEST(NewcomerAwardPage, OnlyThePrizesAreaOpensTheArticle) {
             f.requestClose();
         });
         t.player.when(FormId::NewcomerAwardPage, [&](Form& f) {
-            EXPECT_TRUE(f.ctl("Line1").visible);
-            const DrawOp& line = f.ctl("Line1").draw.ops[2];
-            EXPECT_EQ(line.x + line.w + f.ctl("Line1").left, c.endX);
-            EXPECT_EQ(line.y + line.h + f.ctl("Line1").top, c.endY);
+            const Control& line = f.ctl("Line1");
+            EXPECT_TRUE(line.visible);
+            EXPECT_EQ(line.left, 8);
+            EXPECT_EQ(line.top, 168);
+            EXPECT_EQ(line.left + line.width, c.endX);
+            EXPECT_EQ(line.top + line.height, c.endY);
+            EXPECT_EQ(line.borderWidth, 2);
+            for (int area = 0; area < 3; ++area)
+                EXPECT_EQ(f.ctl("Image2", area).cursor, area == c.area ? Cursor::Hand : Cursor::Default);
             for (int area = 0; area < 3; ++area) f.click("Image2", area);
             EXPECT_FALSE(f.requestClose());
             f.click("Command1");

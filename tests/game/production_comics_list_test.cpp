@@ -133,3 +133,43 @@ TEST(ComicsList, SerialPanelWithVolumesAnimeAndFilm) {
     EXPECT_EQ(cell(10), FormatMoney(s, 600) + "册");
     EXPECT_EQ(f.ctl("Label1", 9).top, oneVolumeTotals + 28);
 }
+
+TEST(ComicsList, ScrollBarAndPanelAgreeAfterEveryResize) {
+    const struct {
+        const char* item;
+        FormId id;
+        const char* panel;
+        int panelIndex;
+    } cases[] = {{"MImamadeZuvra", FormId::ComicsList, "Picture1", 0}, {"MTiPoint", FormId::Knowledge, "Picture1", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        ListFixture x;
+        x.add("长篇", COMIC_STATE_SERIAL_RUNNING);
+        for (int k = 0; k < x.s.ThemeCount; ++k) x.s.ThemeKnowledge[k] = 5;
+        MainFrameOf(x.t).menuClick(c.item);
+        Form& f = *x.t.game.windows().find(c.id);
+        f.tick("Timer1");
+        auto agree = [&] {
+            const Control& bar = f.ctl("VScroll1");
+            EXPECT_GE(bar.value, 0);
+            EXPECT_LE(bar.value, bar.max);
+            EXPECT_EQ(f.ctl(c.panel, c.panelIndex).top, -bar.value);
+        };
+        auto resize = [&](int heightPx) {
+            f.outerHeight = heightPx;
+            f.Resize();
+        };
+        resize(200);
+        ASSERT_GT(f.ctl("VScroll1").max, 0) << "the small window scrolls";
+        f.scrollTo("VScroll1", f.ctl("VScroll1").max);
+        agree();
+        resize(150); // a lower window scrolls further: the panel stays where the bar is
+        agree();
+        f.scrollTo("VScroll1", f.ctl("VScroll1").max);
+        resize(200); // the bar's end moves up past the value: both follow
+        agree();
+        resize(3000); // everything shows: the panel's top is in view again
+        EXPECT_EQ(f.ctl("VScroll1").max, 0);
+        agree();
+    }
+}

@@ -62,6 +62,14 @@ TEST(Production, OwnStoryFromTheCommandToItsRecord) {
         EXPECT_EQ(s.TutorialStep, 6);
         EXPECT_EQ(s.ThemePickCount, 2);
         EXPECT_EQ(f.ctl("Label2", 1).caption, "4/15");
+        // The readership and genre lists take the mouse only and drop open on the focus.
+        for (int list : {1, 2}) {
+            f.focus("Combo1", list);
+            EXPECT_EQ(f.keyDown("Combo1", 40, 0, list), 0);
+            EXPECT_EQ(f.keyPress("Combo1", 'a', list), 0);
+            EXPECT_EQ(f.ctl("Combo1", list).listIndex, 0);
+        }
+        EXPECT_EQ(st.t.player.droppedDown, (std::vector<std::string>{"5:Combo1(1)", "5:Combo1(2)"}));
         f.select("Combo1", 2, 1);
         f.select("Combo1", 2, 2);
         f.dblClick("Label10", 0);
@@ -209,8 +217,11 @@ TEST(Production, SettingsRefuseEmptyOrPointlessSettingsAndCompactTheRows) {
             f.click("Command1");
             EXPECT_TRUE(st.windows().isLoaded(FormId::OwnStory));
             EXPECT_EQ(s.TutorialStep, 7); // advanced although refused
-            // Row 2 holds a theme with no points.
-            f.mouseDown("Image1", MouseArgs{}, 2);
+            // Row 2 holds a theme with no points; a press on its name text makes it the target.
+            f.mouseDown("Label1", MouseArgs{}, 2);
+            EXPECT_EQ(s.ThemePickTarget, 2);
+            EXPECT_TRUE(f.ctl("Shape2", 2).visible);
+            EXPECT_FALSE(f.ctl("Shape2", 0).visible);
             f.dblClick("Label10", 1);
             f.click("Command1");
             // The same theme cannot be held by two rows: row 0 stays empty.

@@ -234,6 +234,31 @@ TEST(BringIn, UnlicensedNovelCanBeFoundOut) {
     EXPECT_EQ(s.GameOverReason, GAMEOVER_UNLICENSED_NOVEL);
 }
 
+TEST(BringIn, ComicListScrollsOnlyWithMoreThanSevenComics) {
+    const struct {
+        FormId window;
+        int comics;
+        bool scrolls;
+    } cases[] = {{FormId::BringComic, 7, false}, {FormId::BringComic, 8, true}, {FormId::MailComic, 7, false},
+                 {FormId::MailComic, 8, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comics);
+        ScriptedGame t;
+        auto& s = GameWithComic(t, 50);
+        s.ComicCount = c.comics;
+        for (int k = 0; k < c.comics; ++k) s.ComicState[k] = 1, s.ComicTitle[k] = "漫画" + std::to_string(k);
+        t.player.once(c.window, [&](Form& f) {
+            const Control& bar = f.ctl("VScroll2");
+            EXPECT_EQ(bar.max > 0, c.scrolls);
+            EXPECT_EQ(bar.enabled, c.scrolls);
+            const Control& last = f.ctl("Label7", c.comics - 1);
+            if (!c.scrolls) EXPECT_LE(last.top + last.height, f.ctl("Picture3").height) << "the last title shows";
+            f.click("Command1");
+        });
+        t.game.windows().showModal(c.window);
+    }
+}
+
 TEST(BringIn, ComicListScrollsWhenLong) {
     ScriptedGame t;
     auto& s = GameWithComic(t, 50);

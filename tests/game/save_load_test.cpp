@@ -322,6 +322,7 @@ TEST(SaveCommand, FailedWriteKeepsThePreviousSave) {
 
     EXPECT_EQ(t.player.messages(), (std::vector<std::string>{save::kWriteFailed, save::kWriteFailed}));
     EXPECT_EQ(t.player.shown().back().caption, "Inkmoor");
+    EXPECT_EQ(t.player.shown().back().icon, "Graphic/IconExclamation.bmp") << "a failed save warns";
     EXPECT_EQ(readFile(file), first);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2)
         << "no temporary file left";

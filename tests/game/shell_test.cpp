@@ -35,7 +35,13 @@ TEST(MessageBoxes, ShowTheTextUnderTheTitleAndAnswerYesOrNo) {
     EXPECT_EQ(t.player.shown()[0].number, 42);
     EXPECT_EQ(t.player.shown()[0].caption, "Inkmoor");
     EXPECT_EQ(t.player.messages(), std::vector<std::string>{"钱不够。"});
+    EXPECT_EQ(t.player.shown()[0].icon, "Graphic/IconInfo.bmp");
     EXPECT_FALSE(t.game.windows().isLoaded(FormId::MessageBox));
+    // A warning shows its sign, and the next plain message the information sign again.
+    ShowMessage(t.game, "关闭文件时发生了错误，请再尝试一次。", "Inkmoor", MessageIcon::Exclamation);
+    ShowMessage(t.game, "钱不够。", "Inkmoor");
+    EXPECT_EQ(t.player.shown()[1].icon, "Graphic/IconExclamation.bmp");
+    EXPECT_EQ(t.player.shown()[2].icon, "Graphic/IconInfo.bmp");
 
     t.player.answerYesNo({true, false});
     EXPECT_EQ(AskYesNo(t.game, "要结束游戏吗？", "Inkmoor"), kYes);
@@ -49,6 +55,31 @@ TEST(MessageBoxes, ShowTheTextUnderTheTitleAndAnswerYesOrNo) {
     Form& box = t.game.windows().load(FormId::YesNoBox);
     EXPECT_FALSE(box.requestClose());
     t.game.windows().unload(FormId::YesNoBox);
+}
+
+TEST(MessageBoxes, YesNoBoxAnswersThePlainYAndNKeys) {
+    const struct {
+        int key;
+        int answer; // 0 when the key leaves the box open
+    } cases[] = {{'Y', kYes}, {'y', kYes}, {'N', kNo}, {'n', kNo}, {'x', 0}, {' ', 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        ScriptedGame t;
+        withRunningClock(t);
+        bool stayedOpen = false;
+        t.player.once(FormId::YesNoBox, [&](Form& box) {
+            box.keyPress("Command1", c.key, 0);
+            stayedOpen = t.game.windows().find(FormId::YesNoBox) == &box;
+            if (stayedOpen) box.click("Command1", 1);
+        });
+        const int answer = AskYesNo(t.game, "要结束游戏吗？", "Inkmoor");
+        if (c.answer) {
+            EXPECT_FALSE(stayedOpen);
+            EXPECT_EQ(answer, c.answer);
+        } else {
+            EXPECT_TRUE(stayedOpen);
+        }
+    }
 }
 
 TEST(ShellServices, ClockSwitchesOnlyWhileAGameRuns) {

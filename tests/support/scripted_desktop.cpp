@@ -23,8 +23,10 @@ std::vector<std::string> ScriptedDesktop::modeless() const {
 
 void ScriptedDesktop::showModal(Form& form) {
     const int n = form.number();
-    Shown record{n, form.caption, {}};
+    Shown record{n, form.caption, {}, {}};
     if (Control* label = form.find("Label1")) record.text = label->caption;
+    if (form.id() == FormId::MessageBox || form.id() == FormId::YesNoBox)
+        record.icon = form.ctl("Image1").picture;
     if (form.id() == FormId::ConversationBox) {
         const auto& s = form.game().state();
         record.text.clear();

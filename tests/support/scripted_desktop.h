@@ -31,6 +31,7 @@ public:
         int number;
         std::string caption;
         std::string text; // the message of a message or yes/no box; the lines of a conversation
+        std::string icon; // the picture of a message or yes/no box's sign
     };
     // Every modal window in the order it opened.
     const std::vector<Shown>& shown() const { return shown_; }
@@ -43,6 +44,7 @@ public:
     int helpShown = 0;
     int beeps = 0;
     int activations = 0;
+    std::vector<std::string> droppedDown; // "window number:list name(index)" of each list opened
     bool quitRequested = false;
     DateTime clock{2026, 12, 14, 1, 9, 30, 0, 0};
     double colours = 16777216.0;
@@ -70,6 +72,9 @@ public:
     ChildState childState(Form& child) override;
     void setChildState(Form& child, ChildState state) override;
     void activate(Form& form) override;
+    void dropDown(Form& form, const std::string& name, int index) override {
+        droppedDown.push_back(std::to_string(form.number()) + ":" + name + "(" + std::to_string(index) + ")");
+    }
 
     std::vector<std::string> fileDialogTitles;
     std::vector<std::string> fileDialogFilters;

@@ -817,6 +817,18 @@ Image messageIcon(bool question) {
     return g;
 }
 
+// The warning of the message box: a yellow triangle with a black "!".
+Image exclamationIcon() {
+    Image g(32, 32, rgb(0xc0c0c0));
+    Layer sign(g);
+    sign.img.polygon({{16.0, 1.0}, {31.0, 29.0}, {1.0, 29.0}}, pal::ink);
+    sign.img.polygon({{16.0, 4.0}, {28.5, 27.5}, {3.5, 27.5}}, pal::yellow);
+    sign.onto(g);
+    g.pattern(14, 10, {"###", "###", "###", "###", ".#.", ".#.", "...", "###", "###"},
+              [](char) { return pal::ink; });
+    return g;
+}
+
 // The name window's picture: a pen writing on a fresh sheet.
 Image penIcon() {
     Image g(32, 32, rgb(0xc0c0c0));
@@ -946,6 +958,7 @@ std::vector<Picture> drawWindowPictures() {
     out.push_back({"AboutMark.bmp", aboutPen(), rgb(0xc0c0c0)});
     out.push_back({"IconInfo.bmp", messageIcon(false), rgb(0xc0c0c0)});
     out.push_back({"IconQuestion.bmp", messageIcon(true), rgb(0xc0c0c0)});
+    out.push_back({"IconExclamation.bmp", exclamationIcon(), rgb(0xc0c0c0)});
     out.push_back({"IconPen.bmp", penIcon()});
     return out;
 }

@@ -72,8 +72,20 @@ void ActivityListChooser::Click(Control& c) {
         unloadMe();
 }
 
+void DropListOpen(Form& f, const Control& list) {
+    f.game().desktop().dropDown(f, list.name, list.index);
+}
+
+void ActivityListChooser::KeyDown(Control& c, int& keyCode, int) {
+    if (c.is("Combo1")) RefuseListKey(*this, keyCode);
+}
+
 void ActivityListChooser::KeyPress(Control& c, int& key) {
     if (c.is("Combo1")) RefuseListKey(*this, key);
+}
+
+void ActivityListChooser::GotFocus(Control& c) {
+    if (c.is("Combo1")) DropListOpen(*this, c);
 }
 
 } // namespace ink

@@ -13,7 +13,9 @@ class ActivityListChooser : public Form {
   public:
     using Form::Form;
     void Click(Control& c) override;
+    void KeyDown(Control& c, int& keyCode, int shift) override;
     void KeyPress(Control& c, int& key) override;
+    void GotFocus(Control& c) override;
 
   protected:
     virtual void pick(int row) = 0;
@@ -51,5 +53,7 @@ void RememberActivityWindow(Form& f);
 
 // A list that only the mouse may work: every key beeps and is dropped.
 void RefuseListKey(Form& f, int& key);
+// The mouse-only list opens its rows as soon as it takes the focus.
+void DropListOpen(Form& f, const Control& list);
 
 } // namespace ink

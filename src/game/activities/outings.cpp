@@ -288,8 +288,16 @@ void OutingChooserWindow::Click(Control& c) {
     }
 }
 
+void OutingChooserWindow::KeyDown(Control& c, int& keyCode, int) {
+    if (c.is("Combo1")) RefuseListKey(*this, keyCode);
+}
+
 void OutingChooserWindow::KeyPress(Control& c, int& key) {
     if (c.is("Combo1")) RefuseListKey(*this, key);
+}
+
+void OutingChooserWindow::GotFocus(Control& c) {
+    if (c.is("Combo1")) DropListOpen(*this, c);
 }
 
 void OutingChooserWindow::start() {

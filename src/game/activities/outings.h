@@ -11,7 +11,9 @@ class OutingChooserWindow : public Form {
     explicit OutingChooserWindow(Game& game);
     void Load() override;
     void Click(Control& c) override;
+    void KeyDown(Control& c, int& keyCode, int shift) override;
     void KeyPress(Control& c, int& key) override;
+    void GotFocus(Control& c) override;
 
   private:
     void chooseDestination(int row);

@@ -88,9 +88,14 @@ TutorialGuideWindow::TutorialGuideWindow(Game& game) : Form(game, FormId::Tutori
 
 void TutorialGuideWindow::Load() {
     auto& s = state();
+    // Over the main window's lower right corner, inside its sizable frame's edge and above its
+    // status line, so that the line stays readable.
     if (Form* main = game().windows().find(FormId::MainFrame)) {
-        top = main->top + main->outerHeight - tw(1500);
-        left = main->left + main->outerWidth - tw(3000);
+        constexpr int kFrameEdge = 4;
+        const Control* status = main->find("Picture2");
+        const int statusLine = status && status->visible && status->dock == Dock::Bottom ? status->height : 0;
+        top = main->top + main->outerHeight - tw(1500) - statusLine - kFrameEdge;
+        left = main->left + main->outerWidth - tw(3000) - kFrameEdge;
     }
     if (s.TutorialMsgCount == 1) ctl("Command1").caption.clear();
     if (s.TutorialMsgCount > 1) ctl("Command1").caption = "继续 >>";

@@ -16,6 +16,7 @@ public:
     explicit YesNoBox(Game& game);
     void Load() override;
     void Click(Control& c) override;
+    void KeyPress(Control& c, int& key) override;
 };
 
 } // namespace ink

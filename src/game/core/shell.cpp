@@ -36,9 +36,11 @@ bool ClockRunning(Game& game) {
     return t && t->enabled;
 }
 
-void ShowMessage(Game& game, const std::string& text, const std::string& title) {
+void ShowMessage(Game& game, const std::string& text, const std::string& title, MessageIcon icon) {
     Form& box = game.windows().load(FormId::MessageBox);
     box.ctl("Label1").caption = text;
+    box.ctl("Image1").picture =
+        icon == MessageIcon::Exclamation ? "Graphic/IconExclamation.bmp" : "Graphic/IconInfo.bmp";
     box.caption = title;
     game.windows().showModal(FormId::MessageBox);
 }

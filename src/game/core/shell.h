@@ -16,8 +16,11 @@ void ResumeClock(Game& game);
 // True while the main frame's timer runs.
 bool ClockRunning(Game& game);
 
-// The game's own message box and yes/no box, shown modally. Neither pauses the clock.
-void ShowMessage(Game& game, const std::string& text, const std::string& title);
+// The game's own message box and yes/no box, shown modally. Neither pauses the clock. The message
+// box informs, or warns with the exclamation sign (a save that could not be written).
+enum class MessageIcon { Information, Exclamation };
+void ShowMessage(Game& game, const std::string& text, const std::string& title,
+                 MessageIcon icon = MessageIcon::Information);
 // 6 for "是(&Y)", 7 for "否(&N)".
 int AskYesNo(Game& game, const std::string& text, const std::string& title);
 constexpr int kYes = 6;

@@ -24,6 +24,12 @@ MenuItem item(std::string name, std::string caption, std::vector<MenuItem> child
     return m;
 }
 
+MenuItem windowList(std::string name, std::string caption) {
+    MenuItem m = item(std::move(name), std::move(caption));
+    m.windowList = true;
+    return m;
+}
+
 MenuItem marked(std::string name, std::string caption) {
     MenuItem m = item(std::move(name), std::move(caption));
     m.checked = true;
@@ -55,7 +61,7 @@ std::vector<MenuItem> menuTree() {
               item("MTorofi", "获奖奖杯(&T)"), item("MKanseido", "漫画完成度(&K)")}),
         item("MWindow", "窗口(&W)",
              {item("MVisualWindow", "场景窗口(&V)"), item("MInfo2", "信息窗口(&I)"),
-              item("MOtherWindow", "其他窗口(&O)...")}),
+              windowList("MOtherWindow", "其他窗口(&O)...")}),
         item("MSetup", "设定(&S)",
              {item("MGameSpeed", "游戏速度(&S)",
                    {item("MSFast", "高速(&F)"), marked("MSMedi", "正常(&M)"), item("MSSlow", "慢速(&S)")}),

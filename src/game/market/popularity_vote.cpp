@@ -72,6 +72,7 @@ PopularityVoteWindow::PopularityVoteWindow(Game& game) : Form(game, FormId::Popu
     auto bar = [this](int index, int left, int top, int width) {
         Control& c = add(ControlKind::Shape, "Shape1", index).at(left, top, width, 255).back(0xFF8080);
         c.filled = true;
+        c.borderWidth = 2;
     };
     bar(5, 120, 120, 2775);
     add(ControlKind::Label, "Label3", 4)

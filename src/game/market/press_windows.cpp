@@ -177,12 +177,15 @@ NewcomerAwardPageWindow::NewcomerAwardPageWindow(Game& game) : Form(game, FormId
     pausesClock = true;
     AddHeading(*this, "== 寄出的作品刊载上杂志了 ==", 2895);
     add(ControlKind::Image, "Image1").at(120, 480, 2280, 1755).pic(kAwardPage, true).framed();
-    // The red pointer from the hint up to the prize, drawn over a copy of the page.
-    add(ControlKind::PictureBox, "Line1").atPx(8, 32, 152, 148).back(backColor).hidden();
     add(ControlKind::Image, "Image2", 0).at(1320, 1320, 975, 615);
     add(ControlKind::Image, "Image2", 1).at(240, 720, 975, 615);
     add(ControlKind::Image, "Image2", 2).at(240, 1320, 975, 615);
-    add(ControlKind::Shape, "Line2").atPx(8, 168, 16, 1).back(kPointerRed).filled = true;
+    // The red pointer from the hint up to the prize; lines leave the clicks to the areas below them.
+    add(ControlKind::Line, "Line1")
+        .linePx(kPointerStartX, kPointerStartY, kPointerStartX, kPointerStartY)
+        .pen(kPointerRed, 2)
+        .hidden();
+    add(ControlKind::Line, "Line2").linePx(8, 168, 24, 168).pen(kPointerRed);
     add(ControlKind::Label, "Label1").atPx(28, 162, 80, 14).text("请按左键").clear();
     add(ControlKind::Button, "Command1").at(2295, 2400, 720, 330).text("关闭");
 }
@@ -194,21 +197,12 @@ void NewcomerAwardPageWindow::Load() {
     const int place = ValidComic(s, c) ? s.ComicAwardPlace[c] : 0;
     if (place < 1 || place > 3) return;
     const AwardMark& mark = kAwardMarks[place - 1];
-    ctl("Image2", mark.area).toolTip = "请按左键";
+    Control& area = ctl("Image2", mark.area);
+    area.cursor = Cursor::Hand;
+    area.toolTip = "请按左键";
     Control& pointer = ctl("Line1");
+    pointer.linePx(kPointerStartX, kPointerStartY, mark.x, mark.y);
     pointer.visible = true;
-    DrawList& d = pointer.draw;
-    d.clear(backColor);
-    d.picture(kAwardPage, 0, 0, 152, 117, 0, 0);
-    const int x0 = kPointerStartX - pointer.left, y0 = kPointerStartY - pointer.top;
-    const int x1 = mark.x - pointer.left, y1 = mark.y - pointer.top;
-    d.line(x0, y0, x1, y1, kPointerRed);
-    d.line(x0 + 1, y0, x1 + 1, y1, kPointerRed); // two pixels wide
-    // The hint stands inside the pointer's picture, which covers the window's own labels.
-    const Control& hint = ctl("Label1");
-    d.line(ctl("Line2").left - pointer.left, y0, hint.left - pointer.left - 4, y0, kPointerRed);
-    d.text(hint.left - pointer.left, hint.top - pointer.top, hint.caption, colors::Black);
-    pointer.repainted();
 }
 
 void NewcomerAwardPageWindow::Click(Control& c) {
@@ -234,6 +228,7 @@ MagazineFeatureWindow::MagazineFeatureWindow(Game& game) : Form(game, FormId::Ma
         .at(120, 480, 2280, 1755)
         .pic(kFeaturePage, true)
         .framed()
+        .pointer(Cursor::Hand)
         .tip("请在画面中按左键");
     add(ControlKind::Label, "Label1").at(120, 2430, 1500, 210).text("请在画面中按左键").clear();
     add(ControlKind::Button, "Command1").at(1680, 2400, 720, 330).text("关闭");

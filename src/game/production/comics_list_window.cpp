@@ -17,6 +17,7 @@ namespace {
 constexpr int kSerialPanel = 0, kOneShotPanel = 1, kSubmissionPanel = 2;
 constexpr int kVolumeTop = 107, kVolumePitch = 14;
 constexpr int kWidthPx = 428;
+constexpr Bgr kRuleGrey = 0x808080;
 
 // The serial panel's elements below the volume table, with their design tops.
 struct Movable {
@@ -82,6 +83,11 @@ void Caption(Form& f, int panel, int index, int x, int y, int w, const char* tex
 
 void Cell(Form& f, int panel, const char* name, int index, int x, int y, int w) {
     f.add(ControlKind::Label, name, index).in("Picture1", panel).atPx(x, y + 1, w, 13).clear();
+}
+
+// A rule across the panel between two rows of its table.
+void Rule(Form& f, int panel, int index, int y) {
+    f.add(ControlKind::Line, "Line1", index + panel * 20).in("Picture1", panel).linePx(0, y, 273, y).pen(kRuleGrey);
 }
 
 void AddVolumeRow(Form& f, int j) {
@@ -156,11 +162,8 @@ ComicsListWindow::ComicsListWindow(Game& game) : Form(game, FormId::ComicsList) 
     Caption(*this, kSerialPanel, 16, 170, 155, 100, "合计播放收入");
     Cell(*this, kSerialPanel, "Label1", 12, 66, 171, 100);
     Cell(*this, kSerialPanel, "Label1", 13, 170, 171, 100);
-    add(ControlKind::Shape, "Line1", 0)
-        .in("Picture1", kSerialPanel)
-        .atPx(0, 184, 273, 1)
-        .back(colors::Black)
-        .filled = true;
+    add(ControlKind::Line, "Line1", 0).in("Picture1", kSerialPanel).linePx(0, 184, 273, 184);
+    for (int k = 1; k <= 5; ++k) Rule(*this, kSerialPanel, k, 1 + 16 * k);
 
     // One-shot panel.
     add(ControlKind::PictureBox, "Picture1", kOneShotPanel)
@@ -178,6 +181,7 @@ ComicsListWindow::ComicsListWindow(Game& game) : Form(game, FormId::ComicsList) 
     Cell(*this, kOneShotPanel, "Label3", 4, 66, 34, 200);
     Caption(*this, kOneShotPanel, 3, 2, 48, 60, "刊登杂志");
     Cell(*this, kOneShotPanel, "Label3", 5, 66, 48, 200);
+    for (int k = 1; k <= 3; ++k) Rule(*this, kOneShotPanel, k, k < 3 ? 1 + 16 * k : 47);
 
     // Submission panel.
     add(ControlKind::PictureBox, "Picture1", kSubmissionPanel)
@@ -194,6 +198,7 @@ ComicsListWindow::ComicsListWindow(Game& game) : Form(game, FormId::ComicsList) 
     Cell(*this, kSubmissionPanel, "Label2", 3, 66, 34, 200);
     Caption(*this, kSubmissionPanel, 3, 2, 48, 60, "稿费");
     Cell(*this, kSubmissionPanel, "Label2", 4, 66, 48, 200);
+    for (int k = 1; k <= 3; ++k) Rule(*this, kSubmissionPanel, k, k < 3 ? 1 + 16 * k : 47);
 }
 
 void ComicsListWindow::Load() {
@@ -384,7 +389,10 @@ void ComicsListWindow::layout() {
     } else {
         scroll.max = 0;
     }
+    // The panel follows the scroll bar, also when a new size moved the bar's end below its value.
     if (scroll.value > scroll.max) scroll.value = scroll.max;
+    if (scroll.value < 0) scroll.value = 0;
+    ctl("Picture1", panel).top = -scroll.value;
 }
 
 void ComicsListWindow::Resize() {

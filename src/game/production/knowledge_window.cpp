@@ -92,11 +92,11 @@ void KnowledgeWindow::setScrollRange() {
         scroll.smallChange = scroll.largeChange / 2 > 0 ? scroll.largeChange / 2 : 1;
     } else {
         scroll.max = 0;
-        if (scroll.value > 0) {
-            scroll.value = 0;
-            ctl("Picture1").top = 0;
-        }
     }
+    // The list follows the scroll bar, also when a new size moved the bar's end below its value.
+    if (scroll.value > scroll.max) scroll.value = scroll.max;
+    if (scroll.value < 0) scroll.value = 0;
+    ctl("Picture1").top = -scroll.value;
 }
 
 void KnowledgeWindow::Timer(Control& c) {

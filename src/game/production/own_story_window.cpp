@@ -252,7 +252,8 @@ void OwnStoryWindow::DblClick(Control& c) {
 
 void OwnStoryWindow::MouseDown(Control& c, const MouseArgs&) {
     auto& s = state();
-    if (c.is("Image1")) {
+    // The row's name lies over its box: a press on either makes the row the target.
+    if (c.is("Image1") || c.is("Label1")) {
         markTarget(c.index);
     } else if (c.is("Label10")) {
         Form5Down(c.index);
@@ -277,10 +278,22 @@ void OwnStoryWindow::MouseUp(Control& c, const MouseArgs&) {
     }
 }
 
+// The readership and genre lists are chosen with the mouse only: every key beeps and is dropped,
+// and a list opens its rows as soon as it takes the focus.
+void OwnStoryWindow::KeyDown(Control& c, int& keyCode, int) {
+    if (!c.is("Combo1")) return;
+    keyCode = 0;
+    game().desktop().beep();
+}
+
 void OwnStoryWindow::KeyPress(Control& c, int& key) {
     if (!c.is("Combo1")) return;
-    key = 0; // a choice is made with the mouse only
+    key = 0;
     game().desktop().beep();
+}
+
+void OwnStoryWindow::GotFocus(Control& c) {
+    if (c.is("Combo1")) game().desktop().dropDown(*this, c.name, c.index);
 }
 
 void OwnStoryWindow::Timer(Control& c) {

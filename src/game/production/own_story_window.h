@@ -14,7 +14,9 @@ class OwnStoryWindow : public Form {
     void DblClick(Control& c) override;
     void MouseDown(Control& c, const MouseArgs& a) override;
     void MouseUp(Control& c, const MouseArgs& a) override;
+    void KeyDown(Control& c, int& keyCode, int shift) override;
     void KeyPress(Control& c, int& key) override;
+    void GotFocus(Control& c) override;
     void Timer(Control& c) override;
     void Change(Control& c) override;
     void Scroll(Control& c) override;

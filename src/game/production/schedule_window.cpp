@@ -64,6 +64,9 @@ std::string StaminaWord(double stamina, double cap) {
     return "非常危险";
 }
 
+// Where the connector lines to the rows' points boxes meet, above the equal-share button.
+constexpr int kTotalsJoinX = 346, kTotalsJoinY = 205;
+
 ScheduleWindow::ScheduleWindow(Game& game) : Form(game, FormId::Schedule) {
     caption = "制作时间表";
     setSize(6855, 4665);
@@ -84,6 +87,8 @@ ScheduleWindow::ScheduleWindow(Game& game) : Form(game, FormId::Schedule) {
         add(ControlKind::Image, "Image1", i).in("Picture2", i).atPx(2, 3, 13, 13).pic(kMinus);
         add(ControlKind::Label, "Label8", i).in("Picture2", i).atPx(16, 3, 30, 13).aligned(Align::Center);
         add(ControlKind::Image, "Image2", i).in("Picture2", i).atPx(47, 3, 13, 13).pic(kPlus);
+        // From the totals and the equal-share button up to the row's points box.
+        add(ControlKind::Line, "Line1", i).linePx(kTotalsJoinX, kTotalsJoinY, 359, y + 14);
     }
     add(ControlKind::Label, "Label5", 0).atPx(8, 212, 60, 13).text("合计点数");
     add(ControlKind::Label, "Label6", 0).atPx(70, 212, 60, 13).aligned(Align::Right);
@@ -113,7 +118,8 @@ void ScheduleWindow::Load() {
     backColor = DialogBackColour(game());
     for (int i = 0; i < kSlotCount; ++i) {
         const bool busy = s.SlotProgress[i] != 0;
-        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Shape", "Shape10", "Picture2"})
+        for (const char* name :
+             {"Label1", "Label2", "Label3", "Label4", "Shape", "Shape10", "Line1", "Picture2"})
             ctl(name, i).visible = busy;
     }
     s.SlotBusyCount = CountBusySlots(s);

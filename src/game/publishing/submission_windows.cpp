@@ -179,7 +179,9 @@ void SubmissionWindow::Load() {
             .clear();
     const int comicPanel = 8 + kRowPitch * s.ComicPickCount;
     ctl("Picture4").height = comicPanel;
-    FitScroll(ctl("VScroll2"), comicPanel, kComicViewport);
+    // Seven titles fill the viewport exactly: the list scrolls only once an eighth needs room.
+    const bool titlesFit = kRowPitch * s.ComicPickCount <= kComicViewport;
+    FitScroll(ctl("VScroll2"), titlesFit ? 0 : comicPanel, kComicViewport);
     const bool anyComic = s.ComicCount > 0;
     for (const char* name : {"Picture3", "VScroll2", "Label9"}) ctl(name).visible = anyComic;
 

@@ -23,7 +23,7 @@ void SaveGameCommand(Game& game) {
     if (path) {
         // The clock stays stopped while the file is written and while a failure is shown.
         if (auto failure = save::WriteSaveFile(game.state(), *path))
-            ShowMessage(game, *failure, game.state().GameTitle);
+            ShowMessage(game, *failure, game.state().GameTitle, MessageIcon::Exclamation);
     }
     ResumeClock(game);
 }

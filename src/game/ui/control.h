@@ -25,6 +25,7 @@ enum class ControlKind {
     VScrollBar,
     Shape,
     Frame,
+    Line, // a straight line drawn over the window; it never takes the mouse
 };
 
 enum class Align { Left, Right, Center };
@@ -33,6 +34,9 @@ enum class Align { Left, Right, Center };
 enum class Dock { None, Top, Bottom };
 
 enum class RasterOp { Copy, And, Xor };
+
+// The mouse pointer over a control.
+enum class Cursor { Default, Hand };
 
 // What a painted picture box shows: a list of drawing steps, replayed in order.
 struct DrawOp {
@@ -92,6 +96,7 @@ struct Control {
     std::string container;  // name of the frame or picture box that holds it; empty for the window
     int containerIndex = -1;
     int left = 0, top = 0, width = 0, height = 0; // pixels, within the container
+    // A line runs from (left, top) to (left + width, top + height): width and height may be negative.
     Dock dock = Dock::None; // a docked strip spans the frame's width; only its height counts
 
     std::string caption; // caption of a label, button, option, check box or frame; text of a text or combo box
@@ -127,8 +132,11 @@ struct Control {
     bool multiLine = false;
     bool locked = false;
 
-    bool filled = false; // shape drawn filled with its back colour
-    Bgr borderColor = colors::Black;
+    bool filled = false;             // shape drawn filled with its back colour
+    Bgr borderColor = colors::Black; // outline of a shape; colour of a line
+    int borderWidth = 1;             // pixels, of a shape's outline or a line
+
+    Cursor cursor = Cursor::Default;
 
     // Chaining setters for the window's layout table.
     Control& at(int leftTw, int topTw, int widthTw, int heightTw) {
@@ -137,6 +145,20 @@ struct Control {
     }
     Control& atPx(int l, int t, int w, int h) {
         left = l, top = t, width = w, height = h;
+        return *this;
+    }
+    // A line from (x1, y1) to (x2, y2), in pixels.
+    Control& linePx(int x1, int y1, int x2, int y2) {
+        left = x1, top = y1, width = x2 - x1, height = y2 - y1;
+        return *this;
+    }
+    Control& pen(Bgr c, int widthPx = 1) {
+        borderColor = c;
+        borderWidth = widthPx;
+        return *this;
+    }
+    Control& pointer(Cursor c) {
+        cursor = c;
         return *this;
     }
     Control& docked(Dock d, int heightTw) {

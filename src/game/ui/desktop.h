@@ -45,6 +45,8 @@ public:
     virtual void setChildState(Form& child, ChildState state) { child.minimised = state == ChildState::Minimised; }
     // Gives a shown window the focus; a child window becomes the active child.
     virtual void activate(Form&) {}
+    // Opens the list of a shown combo box, as a click on its arrow does.
+    virtual void dropDown(Form&, const std::string& /*name*/, int /*index*/ = -1) {}
     // Ends the program.
     virtual void quit() = 0;
 };

@@ -150,9 +150,16 @@ void Form::mouseMove(const std::string& name, const MouseArgs& a, int index) {
     fire(c, [this, &a](Control& x) { MouseMove(x, a); });
 }
 
-void Form::keyPress(const std::string& name, int key, int index) {
+int Form::keyDown(const std::string& name, int keyCode, int shift, int index) {
     Control& c = ctl(name, index);
-    fire(c, [this, key](Control& x) mutable { KeyPress(x, key); });
+    fire(c, [this, &keyCode, shift](Control& x) { KeyDown(x, keyCode, shift); });
+    return keyCode;
+}
+
+int Form::keyPress(const std::string& name, int key, int index) {
+    Control& c = ctl(name, index);
+    fire(c, [this, &key](Control& x) { KeyPress(x, key); });
+    return key;
 }
 
 void Form::focus(const std::string& name, int index) {

@@ -98,6 +98,11 @@ public:
     virtual void MouseDown(Control&, const MouseArgs&) {}
     virtual void MouseUp(Control&, const MouseArgs&) {}
     virtual void MouseMove(Control&, const MouseArgs&) {}
+    // A key went down on the control: its key code (letters upper case, Enter 13, Esc 27, arrows 37
+    // to 40) and the shift keys (1 Shift, 2 Ctrl, 4 Alt). A handler that sets the code to 0 discards
+    // the key.
+    virtual void KeyDown(Control&, int& /*keyCode*/, int /*shift*/) {}
+    // A character was typed on the control; setting it to 0 discards it.
     virtual void KeyPress(Control&, int& /*key*/) {}
     virtual void GotFocus(Control&) {}
     virtual void Scroll(Control&) {}
@@ -114,7 +119,9 @@ public:
     void mouseDown(const std::string& name, const MouseArgs& a, int index = -1);
     void mouseUp(const std::string& name, const MouseArgs& a, int index = -1);
     void mouseMove(const std::string& name, const MouseArgs& a, int index = -1);
-    void keyPress(const std::string& name, int key, int index = -1);
+    // Both return the key as the handlers left it: 0 when they discarded it.
+    int keyDown(const std::string& name, int keyCode, int shift = 0, int index = -1);
+    int keyPress(const std::string& name, int key, int index = -1);
     void focus(const std::string& name, int index = -1);
     void menuClick(const std::string& name);
     // The player closed the window from its frame; returns whether it closed.

@@ -12,6 +12,9 @@ struct MenuItem {
     bool checked = false;
     bool enabled = true;
     bool visible = true;
+    // The desktop lists the open child windows of the main frame under this item and activates the
+    // one chosen; no code of the game runs.
+    bool windowList = false;
     std::vector<MenuItem> children;
 
     bool separator() const { return caption == "-"; }

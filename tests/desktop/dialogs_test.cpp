@@ -1,0 +1,155 @@
+// The standard dialogs as the player meets them: Qt's own texts in Chinese, the game's yes/no box
+// answering its letter keys, and the save dialog asking before it replaces a file.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "core/shell.h"
+#include "desktop_fixture.h"
+
+namespace ink::desktop::testing {
+namespace {
+
+// Runs `step` on the next modal dialog of type W as soon as it shows; fails the test when none
+// shows within a few seconds.
+template <class W> void onNextModal(std::function<void(W*)> step) {
+    auto* poll = new QTimer;
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, step] {
+        if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+            poll->deleteLater();
+            poll->stop();
+            step(w);
+        } else if (++*waited > 300) {
+            poll->deleteLater();
+            poll->stop();
+            ADD_FAILURE() << "no dialog of the expected kind showed";
+            if (QWidget* other = QApplication::activeModalWidget())
+                if (auto* d = qobject_cast<QDialog*>(other)) d->reject();
+        }
+    });
+    poll->start(10);
+}
+
+QStringList textsOf(QWidget* dialog) {
+    QStringList out;
+    for (auto* label : dialog->findChildren<QLabel*>()) out << label->text();
+    for (auto* button : dialog->findChildren<QAbstractButton*>()) out << button->text();
+    return out;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+using DialogTest = DesktopTest;
+
+TEST_F(DialogTest, FileDialogsAndStandardButtonsReadChinese) {
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        QStringList texts;
+        onNextModal<QFileDialog>([&](QFileDialog* d) {
+            texts = textsOf(d);
+            d->reject();
+        });
+        const auto chosen = save ? desktop.chooseSaveFile("保存文件", "Inkmoor (*.tkv)")
+                                 : desktop.chooseOpenFile("打开文件", "Inkmoor (*.tkv)");
+        EXPECT_FALSE(chosen.has_value());
+        ASSERT_FALSE(texts.isEmpty());
+        for (const char* english : {"Look in", "File name", "Files of type", "&Save", "&Open", "Cancel"})
+            EXPECT_FALSE(texts.join(u'|').contains(QLatin1String(english), Qt::CaseInsensitive))
+                << english << " in " << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("取消"))) << texts.join(u'|').toStdString();
+    }
+
+    // Qt's own question boxes answer in Chinese as well.
+    QMessageBox box(QMessageBox::Question, "Inkmoor", "?", QMessageBox::Yes | QMessageBox::No);
+    EXPECT_FALSE(box.button(QMessageBox::Yes)->text().contains(QLatin1String("Yes")));
+    EXPECT_FALSE(box.button(QMessageBox::No)->text().contains(QLatin1String("No")));
+}
+
+TEST_F(DialogTest, YesNoBoxAnswersThePlainLetterKeys) {
+    const struct {
+        int key;
+        int answer;
+    } cases[] = {{Qt::Key_Y, kYes}, {Qt::Key_N, kNo}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        WhenModal press(desktop, game, FormId::YesNoBox, [&] {
+            QWidget* focus = desktop.controlWidget(FormId::YesNoBox, "Command1", 0);
+            ASSERT_NE(focus, nullptr);
+            QKeyEvent key(QEvent::KeyPress, c.key, Qt::NoModifier, QString(QChar(c.key).toLower()));
+            QCoreApplication::sendEvent(focus, &key);
+        });
+        EXPECT_EQ(AskYesNo(game, "要结束游戏吗？", "Inkmoor"), c.answer);
+        EXPECT_FALSE(game.windows().isLoaded(FormId::YesNoBox));
+    }
+}
+
+TEST_F(DialogTest, SaveDialogAsksBeforeReplacingAFileAlsoWhenTheSuffixWasLeftOut) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString existing = dir.filePath("game.tkv");
+    writeFile(existing, "old");
+
+    // The player types "game" without its extension: the dialog asks, and "no" keeps it open.
+    QString question;
+    int asked = 0;
+    auto answer = [&](QMessageBox::StandardButton reply) {
+        onNextModal<QMessageBox>([&, reply](QMessageBox* m) {
+            question = m->text();
+            ++asked;
+            m->button(reply)->click();
+        });
+    };
+    onNextModal<QFileDialog>([&](QFileDialog* d) {
+        d->setDirectory(dir.path());
+        d->selectFile("game");
+        answer(QMessageBox::No);
+        static_cast<QDialog*>(d)->accept(); // as the dialog's save button does
+        EXPECT_TRUE(d->isVisible()) << "\"no\" keeps the dialog open";
+        answer(QMessageBox::Yes);
+        static_cast<QDialog*>(d)->accept(); // as the dialog's save button does
+    });
+    const auto replaced = desktop.chooseSaveFile("保存文件", "Inkmoor (*.tkv)");
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(question.contains("game.tkv")) << question.toStdString();
+    ASSERT_TRUE(replaced.has_value());
+    EXPECT_EQ(QString::fromStdString(*replaced), existing);
+
+    // A new name is taken without a question; the next dialog opens in the folder used last.
+    QString openedIn;
+    onNextModal<QFileDialog>([&](QFileDialog* d) {
+        openedIn = d->directory().absolutePath();
+        d->selectFile("fresh");
+        static_cast<QDialog*>(d)->accept(); // as the dialog's save button does
+    });
+    const auto fresh = desktop.chooseSaveFile("保存文件", "Inkmoor (*.tkv)");
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(openedIn, QDir(dir.path()).absolutePath());
+    ASSERT_TRUE(fresh.has_value());
+    EXPECT_EQ(QString::fromStdString(*fresh), dir.filePath("fresh.tkv"));
+}
+
+TEST_F(DialogTest, FileDialogsStartInTheDocumentsFolder) {
+    QString openedIn;
+    onNextModal<QFileDialog>([&](QFileDialog* d) {
+        openedIn = d->directory().absolutePath();
+        d->reject();
+    });
+    desktop.chooseOpenFile("打开文件", "Inkmoor (*.tkv)");
+    EXPECT_EQ(openedIn, QDir(desktop.fileFolder()).absolutePath());
+    EXPECT_NE(openedIn, QDir(QCoreApplication::applicationDirPath()).absolutePath());
+}
+
+} // namespace
+} // namespace ink::desktop::testing
