@@ -2,8 +2,9 @@
 //
 //   inkmoor_probe title
 //       starts as the program does and exits once the title screen has been painted, printing the
-//       wall clock (CLOCK_REALTIME, nanoseconds) of that moment as `title_shown_ns: N`; the caller
-//       subtracts the time it started the process.
+//       wall clock (CLOCK_REALTIME, nanoseconds) of that moment as `title_shown_ns: N`, for the
+//       caller to subtract the time it started the process, and the time since main() began (the
+//       program's own part, without loading the libraries) as `main_to_title_ns: N`.
 //   inkmoor_probe idle still|windows|fastest SECONDS
 //       starts a new game on the name window's path and leaves it: time standing still with the
 //       scene and status windows open (still), with every information window open too (windows),
@@ -36,6 +37,14 @@ double Seconds(clockid_t clock) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
+long long RealtimeNs() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+long long mainEntered = 0;
+
 // Quits after the first paint of the watched widget has been handled.
 class FirstPaint : public QObject {
   public:
@@ -44,10 +53,8 @@ class FirstPaint : public QObject {
         if (watched && o == watched && e->type() == QEvent::Paint && !done_) {
             done_ = true;
             QTimer::singleShot(0, [] {
-                timespec t{};
-                clock_gettime(CLOCK_REALTIME, &t);
-                std::printf("title_shown_ns: %lld\n",
-                            static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+                const long long now = RealtimeNs();
+                std::printf("title_shown_ns: %lld\nmain_to_title_ns: %lld\n", now, now - mainEntered);
                 std::fflush(stdout);
                 std::_Exit(0);
             });
@@ -67,6 +74,7 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    mainEntered = RealtimeNs();
     if (argc < 2) return Usage();
     const std::string mode = argv[1];
     const std::string scenario = argc > 2 ? argv[2] : "still";

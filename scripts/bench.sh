@@ -47,11 +47,15 @@ fi
 export QT_QPA_PLATFORM=xcb
 
 "$build/inkmoor_probe" title >/dev/null
+starts=$(mktemp)
 for _ in $(seq 11); do
     start=$(date +%s%N)
-    shown=$("$build/inkmoor_probe" title | sed -n 's/^title_shown_ns: //p')
-    echo "$(((shown - start) / 1000))" | awk '{ printf "%.3f\n", $1 / 1000 }'
-done | spread start_to_title ms
+    "$build/inkmoor_probe" title | awk -v s="$start" '/^title_shown_ns:/ { printf "%.3f", ($2 - s) / 1e6 }
+        /^main_to_title_ns:/ { printf " %.3f\n", $2 / 1e6 }' >>"$starts"
+done
+awk '{ print $1 }' "$starts" | spread start_to_title ms
+awk '{ print $2 }' "$starts" | spread main_to_title ms
+rm -f "$starts"
 
 for case in still windows fastest; do
     "$build/inkmoor_probe" idle "$case" "$idle_seconds"
