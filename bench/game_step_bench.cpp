@@ -1,89 +1,155 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <ctime>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "clock/event_queue.h"
 #include "clock/game_step.h"
-#include "core/game.h"
+#include "core/shell.h"
+#include "figures.h"
 #include "frame/main_window.h"
+#include "late_game.h"
 #include "state/table.h"
-#include "ui/form.h"
-#include "ui/null_desktop.h"
+#include "ui/windows.h"
 
 namespace {
 
 using namespace ink;
+using namespace ink::bench;
+using Clock = std::chrono::steady_clock;
 
-// A desktop whose player closes every modal window at once, so a month runs without anyone at the
-// keyboard.
-class ClosingDesktop final : public NullDesktop {
-  public:
-    void showModal(Form& form) override { form.unloadMe(); }
-    DateTime now() override { return DateTime{2026, 7, 1, 3, 0, 0, 0, 0}; }
-};
-
-// Every table of the state at its capacity: all comics with all their volumes, the whole market and
-// asset ranking, a full event queue whose entries are not yet due, and six comics in progress that
-// stay unfinished through the month.
-void FillEveryTable(GameState& s) {
-    s.ComicCount = Capacity(s.ComicTitle);
-    for (int c = 0; c < s.ComicCount; ++c) {
-        s.ComicTitle[c] = "漫画" + std::to_string(c);
-        s.ComicState[c] = 8;
-        s.ComicScore[c] = 60;
-        s.ComicMagazine[c] = c % 10;
-        s.ComicVolumeCount[c] = Capacity(s.VolumePopularity[c]);
-        for (int v = 0; v < s.ComicVolumeCount[c]; ++v) {
-            s.VolumePopularity[c][v] = 300;
-            s.VolumeStock[c][v] = 150000;
-        }
-    }
-    s.MarketCount = Capacity(s.MarketTitle);
-    for (int m = 0; m < s.MarketCount; ++m) s.MarketTitle[m] = "作品" + std::to_string(m);
-    s.AssetRankCount = Capacity(s.AssetRankName);
-    for (int r = 0; r < s.AssetRankCount; ++r) s.AssetRankAssets[r] = 100'000'000;
-    for (int k = 0; k < kEventCapacity; ++k) {
-        s.EventType[k] = EVENT_FILM_WRAPPED;
-        s.EventDaysLeft[k] = 1000;
-    }
-    for (int slot = 0; slot <= 5; ++slot) {
-        s.SlotProgress[slot] = 0.1;
-        s.SlotWorkNeeded[slot] = 1e9;
-        s.SlotWorkPoints[slot] = 10;
-        s.SlotKind[slot] = 0;
-        s.SlotDaysLeft[slot] = -1;
-    }
+double Micros(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
 }
 
-// One game month of advancing time at home, tick by tick; reports the time of one tick.
-void BM_GameTickOverOneMonthAtHome(benchmark::State& st) {
-    ClosingDesktop desktop;
-    auto game = std::make_unique<Game>(&desktop);
+double ThreadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// The late game, played once per run and shared by the benchmarks that continue it.
+struct LateGame {
+    AutoPlayer player;
+    Game game{&player};
+    PlayReport report;
+    LateGame() { report = PlayLateGame(game, player, 10, 20261214); }
+};
+
+LateGame& Late() {
+    static LateGame late;
+    return late;
+}
+
+// Ten years played, then ninety more days of the same play with every tick of the main timer timed
+// (the windows the step opens are closed at once, so a tick is the game's own work).
+void BM_LateGameTick(benchmark::State& st) {
+    const auto started = Clock::now();
+    LateGame& late = Late();
+    const double playSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+    auto& s = late.game.state();
+    std::vector<double> samples;
+    for (auto _ : st) {
+        samples.clear();
+        samples.reserve(1 << 20);
+        late.player.closeEverything = true;
+        const int first = s.ClockYear * 400 + s.ClockMonth * 32 + s.ClockDay;
+        int days = 0, last = first;
+        Form& main = *late.game.windows().find(FormId::MainFrame);
+        while (s.GameRunning == 1 && days < 90) {
+            if (s.ActivityKind == 0) main.menuClick("MSigotosuru");
+            if (!main.ctl("Timer1").timerEnabled()) ResumeClock(late.game);
+            const auto t0 = Clock::now();
+            main.tick("Timer1");
+            samples.push_back(Micros(Clock::now() - t0));
+            const int today = s.ClockYear * 400 + s.ClockMonth * 32 + s.ClockDay;
+            if (today != last) ++days, last = today;
+        }
+        late.player.closeEverything = false;
+    }
+    const Distribution d = Summarize(samples);
+    Figures("tick_late_game", d, "us");
+    Figure("tick_p99_late_game", d.p99, "us");
+    Figure("late_game_play_seconds", playSeconds, "s");
+    Figure("late_game_comics", s.ComicCount, "comics");
+    int serials = 0, volumes = 0;
+    for (int c = 0; c < s.ComicCount && c < Capacity(s.ComicState); ++c) {
+        if (s.ComicState[c] == 7 || s.ComicState[c] == 8) ++serials;
+        volumes += s.ComicVolumeCount[c];
+    }
+    Figure("late_game_serials", serials, "serials");
+    Figure("late_game_volumes", volumes, "volumes");
+    Figure("late_game_market_series", s.MarketCount, "series");
+    int byState[16] = {};
+    for (int c = 0; c < s.ComicCount && c < Capacity(s.ComicState); ++c)
+        if (s.ComicState[c] >= 0 && s.ComicState[c] < 16) ++byState[s.ComicState[c]];
+    std::string states, windows;
+    for (int k = 0; k < 16; ++k)
+        if (byState[k]) states += " " + std::to_string(k) + ":" + std::to_string(byState[k]);
+    for (int k = 0; k < kFormCount; ++k)
+        if (late.player.shownById[k])
+            windows += " " + std::to_string(k) + ":" + std::to_string(late.player.shownById[k]);
+    st.SetLabel("comic states" + states + "; windows" + windows);
+    Figure("late_game_ticks_played", static_cast<double>(late.report.ticks), "ticks");
+    st.counters["ticks"] = static_cast<double>(d.count);
+    st.counters["p50_us"] = d.p50;
+    st.counters["p99_us"] = d.p99;
+    st.counters["max_us"] = d.max;
+}
+BENCHMARK(BM_LateGameTick)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Every table full; ten days of advancing time at home, each tick timed. An hour turn is a tick in
+// which the hour changed.
+void BM_FullCapacityHour(benchmark::State& st) {
+    AutoPlayer player;
+    player.closeEverything = true;
+    auto game = std::make_unique<Game>(&player);
     StartProgram(*game);
     GameOn(*game);
+    FillEveryTable(*game);
     auto& s = game->state();
-    FillEveryTable(s);
     s.ActivityKind = 2;
     s.ClockMinutesPerStep = 30;
     s.ActivityTimeAdvance = 1;
-    s.ClockDay = 1, s.ClockHour = 0, s.ClockMinute = 0;
-    const auto start = std::make_unique<GameState>(s);
-
-    int64_t ticks = 0;
+    std::vector<double> hours, hoursCpu, ticks;
+    Form& main = *game->windows().find(FormId::MainFrame);
     for (auto _ : st) {
-        st.PauseTiming();
-        s = *start;
-        st.ResumeTiming();
-        const int month = s.ClockMonth;
-        while (s.ClockMonth == month) {
-            GameTick(*game);
-            ++ticks;
+        for (int n = 0; n < 20000 && s.GameRunning == 1; ++n) {
+            if (!main.ctl("Timer1").timerEnabled()) ResumeClock(*game);
+            const int hour = s.ClockHour;
+            const double cpu0 = ThreadCpuMicros();
+            const auto t0 = Clock::now();
+            main.tick("Timer1");
+            const double us = Micros(Clock::now() - t0);
+            const double cpu = ThreadCpuMicros() - cpu0;
+            ticks.push_back(us);
+            if (s.ClockHour != hour) {
+                hours.push_back(us);
+                hoursCpu.push_back(cpu);
+            }
         }
     }
-    st.counters["ticks_per_month"] = benchmark::Counter(static_cast<double>(ticks) / st.iterations());
-    st.counters["time_per_tick"] = benchmark::Counter(
-        static_cast<double>(ticks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const Distribution h = Summarize(hours);
+    const Distribution c = Summarize(hoursCpu);
+    const Distribution t = Summarize(ticks);
+    // The worst hour by the processor time the step used: on a shared machine the wall clock of a
+    // single tick also counts the time the step was not running at all.
+    Figure("worst_hour_full_capacity", c.max / 1000.0, "ms");
+    Figure("worst_hour_full_capacity_wall", h.max / 1000.0, "ms");
+    Figure("hour_full_capacity_p50", h.p50 / 1000.0, "ms");
+    Figure("hour_full_capacity_p99", h.p99 / 1000.0, "ms");
+    Figures("tick_full_capacity", t, "us");
+    st.counters["hours"] = static_cast<double>(h.count);
+    st.counters["worst_hour_ms"] = h.max / 1000.0;
 }
-BENCHMARK(BM_GameTickOverOneMonthAtHome)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullCapacityHour)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace ink::bench {
+Game& LateGameForBenchmarks() {
+    return Late().game;
+}
+} // namespace ink::bench

@@ -1,60 +1,127 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "frame/main_window.h"
+#include "figures.h"
+#include "late_game.h"
+#include "saveload/save_commands.h"
 #include "saveload/save_file.h"
 #include "state/game_state.h"
 
 namespace {
 
-// A game whose every table the file sizes by a count is full, with Chinese texts throughout.
-std::unique_ptr<ink::GameState> fullGame() {
-    auto s = std::make_unique<ink::GameState>();
-    ink::ResetGameState(*s);
-    s->GameSaveVersion = ink::Value("1.20");
-    s->GameTitle = "Inkmoor";
-    s->GameRunning = 1;
-    s->CandidateCount = 65;
-    s->VoteCount = 32;
-    s->AssetRankCount = 257;
-    s->MarketCount = 257;
-    s->NovelCount = 65;
-    s->CharacterCount = 257;
-    s->ExistingWorkCount = 65;
-    s->OutingCount = 65;
-    s->JobCount = 65;
-    s->TrainingCount = 65;
-    s->ThemeCount = 257;
-    s->ComicCount = 641;
-    s->MagazineCount = 65;
-    s->FurnitureCount = 257;
-    for (int i = 0; i <= 256; ++i) {
-        s->MarketTitle[i] = "远山的回声 第" + std::to_string(i) + "卷";
-        s->MarketAuthor[i] = "林晓风";
-        s->MarketBaseSales[i] = 1234.5 + i;
-        s->AssetRankName[i] = "资产家" + std::to_string(i);
-        s->ThemeName[i] = "知识" + std::to_string(i);
-        s->ThemeKnowledge[i] = i / 3.0;
+using namespace ink;
+using namespace ink::bench;
+using Clock = std::chrono::steady_clock;
+
+double Millis(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The reference: the same bytes written to a file, forced to the disk and read back.
+bool CopyBytes(const std::string& bytes, const std::string& path, std::string& back) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n <= 0) break;
+        p += n;
+        left -= static_cast<std::size_t>(n);
     }
-    for (int c = 0; c <= 640; ++c) {
-        s->ComicTitle[c] = "星之海 \"" + std::to_string(c) + "\"";
-        s->ComicScore[c] = c * 1.25;
-        for (int v = 0; v <= 200; ++v) {
-            s->VolumePopularity[c][v] = v * 0.5;
-            s->VolumeCopiesSold[c][v] = 100000 + v;
-            s->VolumePrice[c][v] = ink::Currency::fromDouble(420.5);
+    const bool ok = left == 0 && ::fsync(fd) == 0;
+    ::close(fd);
+    return ok && save::ReadWholeFile(path, back);
+}
+
+// Rounds of the save command and the load command (as the menu runs them) on the running game,
+// each paired with the reference copy of the file it wrote.
+void SaveLoadAgainstCopy(benchmark::State& st, Game& game, AutoPlayer& player, const std::string& name,
+                         int rounds) {
+    const std::string path = "/tmp/inkmoor-bench-" + name + ".tkv";
+    const std::string copy = "/tmp/inkmoor-bench-" + name + ".copy";
+    player.saveFile = path;
+    player.openFile = path;
+    player.closeEverything = true;
+    std::vector<double> ratios, saves, loads, copies;
+    std::string back;
+    std::size_t bytes = 0;
+    for (auto _ : st) {
+        for (int r = 0; r < rounds; ++r) {
+            const auto t0 = Clock::now();
+            SaveGameCommand(game);
+            const auto t1 = Clock::now();
+            LoadGameCommand(game);
+            const auto t2 = Clock::now();
+            std::string file;
+            if (!save::ReadWholeFile(path, file) || game.state().GameRunning != 1) {
+                st.SkipWithError("the game did not save and load");
+                return;
+            }
+            bytes = file.size();
+            const auto t3 = Clock::now();
+            if (!CopyBytes(file, copy, back)) {
+                st.SkipWithError("the copy failed");
+                return;
+            }
+            const auto t4 = Clock::now();
+            saves.push_back(Millis(t1 - t0));
+            loads.push_back(Millis(t2 - t1));
+            copies.push_back(Millis(t4 - t3));
+            ratios.push_back(Millis(t2 - t0) / Millis(t4 - t3));
         }
     }
-    return s;
+    player.closeEverything = false;
+    std::remove(path.c_str());
+    std::remove(copy.c_str());
+    Figure("save_" + name, Median(saves), "ms");
+    Figure("load_" + name, Median(loads), "ms");
+    Figure("copy_" + name, Median(copies), "ms");
+    Figure("file_" + name, static_cast<double>(bytes) / 1e6, "MB");
+    Figure("save_load_vs_copy" + std::string(name == "late_game" ? "" : "_" + name), Median(ratios), "x");
+    st.counters["ratio"] = Median(ratios);
+}
+
+void BM_SaveLoadLateGame(benchmark::State& st) {
+    Game& game = LateGameForBenchmarks();
+    SaveLoadAgainstCopy(st, game, static_cast<AutoPlayer&>(game.desktop()), "late_game", 11);
+}
+BENCHMARK(BM_SaveLoadLateGame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SaveLoadFullCapacity(benchmark::State& st) {
+    AutoPlayer player;
+    auto game = std::make_unique<Game>(&player);
+    StartProgram(*game);
+    GameOn(*game);
+    FillEveryTable(*game);
+    SaveLoadAgainstCopy(st, *game, player, "full_capacity", 7);
+}
+BENCHMARK(BM_SaveLoadFullCapacity)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A game whose every table the file sizes by a count is full, with Chinese texts throughout.
+std::unique_ptr<GameState> fullGame() {
+    AutoPlayer player;
+    Game game(&player);
+    StartProgram(game);
+    GameOn(game);
+    FillEveryTable(game);
+    return std::make_unique<GameState>(game.state());
 }
 
 void BM_EncodeFullGame(benchmark::State& st) {
     auto s = fullGame();
     std::size_t bytes = 0;
     for (auto _ : st) {
-        auto e = ink::save::EncodeSaveFile(*s);
+        auto e = save::EncodeSaveFile(*s);
         bytes = e.bytes.size();
         benchmark::DoNotOptimize(e.bytes.data());
     }
@@ -63,26 +130,14 @@ void BM_EncodeFullGame(benchmark::State& st) {
 BENCHMARK(BM_EncodeFullGame)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeFullGame(benchmark::State& st) {
-    const std::string bytes = ink::save::EncodeSaveFile(*fullGame()).bytes;
-    auto into = std::make_unique<ink::GameState>();
+    const std::string bytes = save::EncodeSaveFile(*fullGame()).bytes;
+    auto into = std::make_unique<GameState>();
     for (auto _ : st) {
-        auto fault = ink::save::DecodeSaveFile(bytes, *into);
+        auto fault = save::DecodeSaveFile(bytes, *into);
         if (fault) st.SkipWithError("the file did not read back");
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_DecodeFullGame)->Unit(benchmark::kMillisecond);
-
-// The save command's whole write: encoding, the temporary file and the rename.
-void BM_WriteFullGameToDisk(benchmark::State& st) {
-    auto s = fullGame();
-    const std::string path = "/tmp/inkmoor-bench.tkv";
-    for (auto _ : st) {
-        auto failure = ink::save::WriteSaveFile(*s, path);
-        if (failure) st.SkipWithError("the write failed");
-    }
-    std::remove(path.c_str());
-}
-BENCHMARK(BM_WriteFullGameToDisk)->Unit(benchmark::kMillisecond);
 
 } // namespace

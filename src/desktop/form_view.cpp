@@ -295,6 +295,7 @@ void FormView::present(Mode mode) {
         menuShape_.clear();
     }
     mode_ = mode;
+    unsynced_ = true;
     captionShown_ = false;
     knownWidth_ = knownHeight_ = -1;
     knownFixedWidth_ = knownMinHeight_ = -1;
@@ -569,8 +570,16 @@ QWidget* FormView::makeWidget(const Control& c, QWidget* parent) {
 
 void FormView::sync() {
     if (!form_) return;
-    syncControls();
-    if (window_) syncFrame();
+    // The game reaches a control or menu item through the form whenever it may change it, and every
+    // event of the form counts too: a window neither touched nor fired since the last look has
+    // nothing new for its widgets.
+    const bool touched =
+        unsynced_ || form_->changeCount != knownChanges_ || form_->touchCount() != knownTouches_;
+    if (touched) syncControls();
+    if (window_) syncFrame(touched);
+    unsynced_ = false;
+    knownChanges_ = form_->changeCount;
+    knownTouches_ = form_->touchCount();
 }
 
 void FormView::syncControls() {
@@ -770,8 +779,9 @@ void FormView::syncControl(Slot& s, const Control& c) {
         auto* sb = static_cast<QScrollBar*>(w);
         const int lo = std::min(c.min, c.max), hi = std::max(c.min, c.max);
         if (sb->minimum() != lo || sb->maximum() != hi) sb->setRange(lo, hi);
-        sb->setInvertedAppearance(c.min > c.max);
-        sb->setInvertedControls(c.min > c.max);
+        // Setting the direction repaints the bar, so only a change of it is passed on.
+        if (sb->invertedAppearance() != (c.min > c.max)) sb->setInvertedAppearance(c.min > c.max);
+        if (sb->invertedControls() != (c.min > c.max)) sb->setInvertedControls(c.min > c.max);
         if (sb->singleStep() != c.smallChange) sb->setSingleStep(c.smallChange);
         if (sb->pageStep() != c.largeChange) sb->setPageStep(c.largeChange);
         if (sb->value() != c.value) sb->setValue(c.value);
@@ -848,7 +858,7 @@ void FormView::applySize() {
     }
 }
 
-void FormView::syncFrame() {
+void FormView::syncFrame(bool touched) {
     Form& f = *form_;
     if (!captionShown_ || shownCaption_ != f.caption) {
         window_->setWindowTitle(qs(f.caption));
@@ -872,7 +882,7 @@ void FormView::syncFrame() {
         else
             window_->showNormal();
     }
-    if (mode_ == Mode::Main) syncMenu();
+    if (mode_ == Mode::Main && touched) syncMenu();
 }
 
 void FormView::place() {

@@ -84,7 +84,7 @@ class FormView {
     void syncControls();
     void syncControl(Slot& s, const Control& c);
     void syncTimer(Slot& s, const Control& c);
-    void syncFrame();
+    void syncFrame(bool touched);
     void applySize();
     void buildMenu();
     void syncMenu();
@@ -104,6 +104,10 @@ class FormView {
     std::vector<std::unique_ptr<Slot>> slots_;
     std::vector<MenuBinding> menus_;
     std::string menuShape_;
+
+    // What the form's counters read when the widgets were last brought in step with it.
+    bool unsynced_ = true;
+    int knownChanges_ = 0, knownTouches_ = 0;
 
     std::string shownCaption_;
     bool captionShown_ = false;

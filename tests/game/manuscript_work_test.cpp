@@ -39,7 +39,9 @@ TEST(ManuscriptWork, FinishedComicsGoToTheTitleWindowAtTheHourTheyFinish) {
     auto& s = t.game.state();
     AdvanceTimeAtHome(s);
     s.ClockHour = 9, s.ClockMinute = 30;
-    s.PlayerExperience = 8;
+    // Whatever the draws: the first title's 22..25 passes level 2 (30), the three gains before noon
+    // (22..25, 22..25, 24..29) pass level 3 (80).
+    s.PlayerExperience = 12;
     s.PlayerWorkPoints = 30;
     s.PlayerStamina = 20;
     Busy(s, 0, 0.1, 5, 20);                      // +2 an hour: 2.1, 4.1, 6.1 at 12:00

@@ -288,6 +288,57 @@ TEST(Rankings, EqualKeysKeepTheirTableOrder) {
     EXPECT_EQ(s.MarketCopiesSold[0], 10) << "the table itself is not reordered";
 }
 
+// The rankings are sorted twice a day starting from the order the previous sort left; whatever that
+// order was (a fresh game, a sort that still holds, the reverse, rows from a damaged save, another
+// number of rows), the result is the full ranking, equal keys in table order.
+TEST(Rankings, EverySortGivesTheWholeOrderWhateverThePreviousOrder) {
+    struct Case {
+        const char* what;
+        std::vector<long long> assets;
+        std::vector<int> previous; // the order left by the previous sort; empty: none
+    };
+    std::vector<long long> many;
+    for (int r = 0; r < 257; ++r) many.push_back((r * 7919) % 101 * 1000);
+    std::vector<int> reversed;
+    for (int r = 256; r >= 0; --r) reversed.push_back(r);
+    const Case cases[] = {
+        {"no previous sort", {5, 9, 5, 12, 0, 9}, {}},
+        {"the previous order still holds", {12, 9, 9, 5, 5, 0}, {0, 1, 2, 3, 4, 5}},
+        {"two rows changed places", {12, 9, 9, 5, 7, 0}, {0, 1, 2, 3, 4, 5}},
+        {"a stale order with ties", {5, 9, 5, 12, 0, 9}, {5, 4, 3, 2, 1, 0}},
+        {"rows outside the table", {5, 9, 5, 12}, {7, -1, 2, 2}},
+        {"another number of rows", {5, 9, 5, 12}, {0, 1, 2}},
+        {"a full table in reverse", many, reversed},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        auto& s = g.state();
+        const int rows = static_cast<int>(c.assets.size());
+        s.AssetRankCount = rows;
+        s.MarketCount = rows;
+        for (int r = 0; r < rows; ++r) s.AssetRankAssets[r] = s.MarketCopiesSold[r] = c.assets[r];
+        s.AssetRankSortCount = s.SalesRankCount = static_cast<int>(c.previous.size());
+        for (std::size_t i = 0; i < c.previous.size(); ++i)
+            s.AssetRankOrder[i] = s.SalesRankSlot[i] = c.previous[i];
+        std::vector<int> expected(rows);
+        for (int r = 0; r < rows; ++r) expected[r] = r;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](int a, int b) { return c.assets[a] > c.assets[b]; });
+
+        SortAssetRanking(s);
+        SortSalesRanking(s);
+        EXPECT_EQ(s.AssetRankSortCount, rows) << c.what;
+        EXPECT_EQ(std::vector<int>(s.AssetRankOrder.begin(), s.AssetRankOrder.begin() + rows), expected)
+            << c.what;
+        EXPECT_EQ(std::vector<int>(s.SalesRankSlot.begin(), s.SalesRankSlot.begin() + rows), expected)
+            << c.what;
+        for (int i = 0; i < rows; ++i) {
+            EXPECT_EQ(s.AssetRankSortKey[i], c.assets[expected[i]]) << c.what;
+            EXPECT_EQ(s.SalesRankCopies[i], c.assets[expected[i]]) << c.what;
+        }
+    }
+}
+
 namespace {
 
 // A game on a running market, ready for the milestone checks; Form62's texts are collected.

@@ -43,6 +43,9 @@ struct Career {
             while (t.game.windows().isLoaded(FormId::LevelUp)) f.click("Command1");
         });
         t.player.when(FormId::Delivery, [](Form& f) { f.click("Command1"); });
+        // Media deals are declined: the volumes sell under the plain cap.
+        t.player.when(FormId::MediaOffer, [](Form& f) { f.click("Command2"); });
+        t.player.when(FormId::MerchandiseOffer, [](Form& f) { f.click("Command1"); });
         t.player.when(FormId::PopularityVote, [](Form& f) { f.click("Command1"); });
         t.player.when(FormId::EditorRequest, [this](Form& f) {
             if (f.state().WinMode[16] != 2) {

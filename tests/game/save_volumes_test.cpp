@@ -66,6 +66,13 @@ TEST(SaveFileVolumesBlock, EntriesAbove200SurviveAndTheLayoutStaysAsBefore) {
     // Anything else after the last group is left unread, as before.
     auto other = FreshState();
     EXPECT_EQ(save::DecodeSaveFile(layoutOnly.bytes + "\"something else\",1,2\r\n", *other), std::nullopt);
+
+    // A state that an earlier file filled keeps none of its entries above 200 when a file without
+    // them is read into it, as a load reads each file into the same kept state.
+    ASSERT_EQ(save::DecodeSaveFile(layoutOnly.bytes, *back), std::nullopt);
+    EXPECT_EQ(back->VolumeStock[1][250], 0);
+    EXPECT_EQ(back->ComicInstallmentVolume[1][300], 0);
+    EXPECT_DOUBLE_EQ(back->VolumePopularity[1][200], 7.25);
 }
 
 TEST(SaveFileVolumesBlock, DamagedBlockIsRefused) {

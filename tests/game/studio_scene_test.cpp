@@ -165,4 +165,31 @@ TEST(SceneWindow, ShowsTheRoomOfTheDwellingAndRedrawsOnItsTimer) {
     EXPECT_EQ(again.ctl("Graphic").picture, "Graphic/Heya2.bmp");
 }
 
+// The timer composes a frame every 30 ms, but a frame like the one on show is not handed to the
+// desktop again: a studio where nothing moves costs no repaint.
+TEST(SceneWindow, ShowsAFrameAgainOnlyWhenItChanged) {
+    ink::testing::ScriptedGame t;
+    ink::testing::StartRunningGame(t);
+    Form& scene = *t.game.windows().find(FormId::Scene);
+    Control& box = scene.ctl("Graphic");
+    scene.tick("Timer1");
+    const int shown = box.drawVersion;
+    const DrawList frame = box.draw;
+    for (int i = 0; i < 5; ++i) scene.tick("Timer1");
+    EXPECT_EQ(box.drawVersion, shown);
+    EXPECT_EQ(box.draw, frame);
+
+    auto& s = t.game.state();
+    const int player = s.CharacterSprite[0];
+    ASSERT_GE(player, 0);
+    ++s.SpriteX[player];
+    scene.tick("Timer1");
+    EXPECT_EQ(box.drawVersion, shown + 1) << "a sprite moved";
+    scene.tick("Timer1");
+    EXPECT_EQ(box.drawVersion, shown + 1);
+
+    static_cast<SceneWindow&>(scene).GraphicChange();
+    EXPECT_EQ(box.drawVersion, shown + 2) << "the room was set again";
+}
+
 } // namespace

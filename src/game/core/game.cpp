@@ -14,13 +14,15 @@ Game::Game(Desktop* desktop)
 
 Game::~Game() = default;
 
-double Game::Rnd() {
-    if (!scripted_.empty()) {
-        double v = scripted_.front();
-        scripted_.pop_front();
-        return v;
-    }
-    return random_.next();
+GameState& Game::spareState() {
+    if (!spare_) spare_ = std::make_unique<GameState>();
+    return *spare_;
+}
+
+double Game::nextScripted() {
+    const double v = scripted_.front();
+    scripted_.pop_front();
+    return v;
 }
 
 } // namespace ink

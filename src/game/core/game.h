@@ -43,12 +43,19 @@ class Game {
 
     GameState& state() { return *state_; }
     const GameState& state() const { return *state_; }
+    // A second state, made on first use and kept: a load reads its file into it before anything of
+    // the running game changes, without allocating a whole state each time.
+    GameState& spareState();
     Windows& windows() { return *windows_; }
     Desktop& desktop() { return *desktop_; }
     void setDesktop(Desktop& d) { desktop_ = &d; }
 
     // One draw in [0, 1). Values queued by scriptRnd() are handed out first.
-    double Rnd();
+    double Rnd() {
+        if (!scripted_.empty()) [[unlikely]]
+            return nextScripted();
+        return random_.next();
+    }
     void seedRnd(uint64_t seed) { random_.seed(seed); }
     void scriptRnd(std::initializer_list<double> values) { scripted_.insert(scripted_.end(), values); }
 
@@ -60,7 +67,10 @@ class Game {
     FrameHooks frame;
 
   private:
+    double nextScripted();
+
     std::unique_ptr<GameState> state_;
+    std::unique_ptr<GameState> spare_;
     std::unique_ptr<Windows> windows_;
     std::unique_ptr<Desktop> nullDesktop_;
     Desktop* desktop_;

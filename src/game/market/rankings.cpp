@@ -1,8 +1,9 @@
 #include "market/rankings.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
-#include <utility>
+#include <tuple>
 
 #include "core/game.h"
 #include "market/market_step.h"
@@ -12,14 +13,38 @@ namespace ink {
 
 namespace {
 
-// Stable descending insertion sort of `count` keys with their references.
-template <class Keys, class Refs> void SortDescending(Keys& keys, Refs& refs, int count) {
-    for (int j = 1; j < count; ++j) {
-        for (int k = j; k != 0 && keys[k - 1] < keys[k]; --k) {
-            std::swap(keys[k - 1], keys[k]);
-            std::swap(refs[k - 1], refs[k]);
+// Orders rows 0..count-1 by key, most first, equal keys in table order, into `order` and `sorted`
+// (the keys in that order). The rankings are sorted twice a day and move little in between, so the
+// sort starts from the order the previous sort left (when it is one) and mends it: (key, row) is a
+// total order, so any start gives the same result. A start that needs too many moves is sorted anew.
+template <class Keys, class Order, class Sorted>
+void RankDescending(const Keys& keys, Order& order, Sorted& sorted, int count, int previousCount) {
+    static_assert(std::tuple_size_v<Keys> == std::tuple_size_v<Order>);
+    constexpr int kRows = static_cast<int>(std::tuple_size_v<Keys>);
+    // The previous order is a start only while it is a permutation of the same rows.
+    bool reuse = previousCount == count;
+    if (reuse) {
+        std::bitset<kRows> seen;
+        for (int i = 0; i < count && reuse; ++i) {
+            const int r = order[i];
+            reuse = r >= 0 && r < count && !seen[r];
+            if (reuse) seen[r] = true;
         }
     }
+    if (!reuse)
+        for (int i = 0; i < count; ++i) order[i] = i;
+
+    auto before = [&keys](int a, int b) { return keys[a] > keys[b] || (keys[a] == keys[b] && a < b); };
+    long budget = 8L * count + 64;
+    for (int j = 1; j < count && budget >= 0; ++j) {
+        const int row = order[j];
+        int k = j;
+        for (; k != 0 && before(row, order[k - 1]); --k) order[k] = order[k - 1];
+        order[k] = row;
+        budget -= j - k;
+    }
+    if (budget < 0) std::sort(order.begin(), order.begin() + count, before);
+    for (int i = 0; i < count; ++i) sorted[i] = keys[order[i]];
 }
 
 } // namespace
@@ -35,22 +60,14 @@ int MarketSlotsInUse(const GameState& s) {
 
 void SortAssetRanking(GameState& s) {
     const int rows = AssetRowsInUse(s);
-    for (int i = 0; i < rows; ++i) {
-        s.AssetRankSortKey[i] = s.AssetRankAssets[i];
-        s.AssetRankOrder[i] = i;
-    }
+    RankDescending(s.AssetRankAssets, s.AssetRankOrder, s.AssetRankSortKey, rows, s.AssetRankSortCount);
     s.AssetRankSortCount = rows;
-    SortDescending(s.AssetRankSortKey, s.AssetRankOrder, rows);
 }
 
 void SortSalesRanking(GameState& s) {
     const int slots = MarketSlotsInUse(s);
-    for (int i = 0; i < slots; ++i) {
-        s.SalesRankCopies[i] = s.MarketCopiesSold[i];
-        s.SalesRankSlot[i] = i;
-    }
+    RankDescending(s.MarketCopiesSold, s.SalesRankSlot, s.SalesRankCopies, slots, s.SalesRankCount);
     s.SalesRankCount = slots;
-    SortDescending(s.SalesRankCopies, s.SalesRankSlot, slots);
 }
 
 void WalkAssetRanking(Game& game) {

@@ -1,7 +1,6 @@
 #include "saveload/save_commands.h"
 
 #include <filesystem>
-#include <memory>
 
 #include "core/game.h"
 #include "core/shell.h"
@@ -47,10 +46,11 @@ void LoadGameCommand(Game& game) {
     } else if (!save::ReadWholeFile(*path, bytes)) {
         fault = "无法打开文件“" + *path + "”。";
     } else {
-        auto trial = std::make_unique<GameState>();
-        ResetGameState(*trial);
-        fault = save::DecodeSaveFile(bytes, *trial);
-        if (!fault) fault = save::CheckCounters(*trial);
+        // Read once, into the game's spare state: emptying its counters is all a decode needs.
+        GameState& trial = game.spareState();
+        save::ClearCounters(trial);
+        fault = save::DecodeSaveFile(bytes, trial);
+        if (!fault) fault = save::CheckCounters(trial);
     }
     if (fault) {
         ShowMessage(game, *fault, game.state().GameTitle);
@@ -64,8 +64,8 @@ void LoadGameCommand(Game& game) {
     UnloadAllForms(game);
     game.frame.startGameFrame(game);
     game.frame.placeGameStart(game);
-    // The file read cleanly above, so it reads cleanly over the set-up game as well.
-    save::DecodeSaveFile(bytes, s);
+    // What the file holds goes over the set-up game, as a second reading of it would put it.
+    save::CopyDecodedItems(game.spareState(), s);
 
     // The one rival that a market of exactly 100 series leaves out of the file.
     if (s.MarketCount == 100) {

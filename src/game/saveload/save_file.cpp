@@ -7,9 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,6 +22,19 @@ namespace {
 
 // ---- Writing ----
 
+// Appends a whole number's digits without building a string for it.
+void appendWhole(std::string& out, int64_t v) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+}
+
+void appendWhole(std::string& out, uint64_t v) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+}
+
 template <class F> void appendShortest(std::string& out, F value) {
     if (!std::isfinite(value)) {
         // The file has no form for these; a finite stand-in keeps the file readable.
@@ -31,19 +42,21 @@ template <class F> void appendShortest(std::string& out, F value) {
         return;
     }
     if (value == std::floor(value) && std::fabs(static_cast<double>(value)) < 1e15) {
-        out += std::to_string(static_cast<int64_t>(value));
+        appendWhole(out, static_cast<int64_t>(value));
         return;
     }
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, value);
-    for (char* p = buf; p != r.ptr; ++p) out += *p == 'e' ? 'E' : *p;
+    for (char* p = buf; p != r.ptr; ++p)
+        if (*p == 'e') *p = 'E';
+    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
 }
 
 void appendCurrency(std::string& out, Currency c) {
     const bool negative = c.units < 0;
     const uint64_t mag = negative ? 0 - static_cast<uint64_t>(c.units) : static_cast<uint64_t>(c.units);
     if (negative) out += '-';
-    out += std::to_string(mag / Currency::kScale);
+    appendWhole(out, mag / Currency::kScale);
     uint64_t frac = mag % Currency::kScale;
     if (frac == 0) return;
     char digits[5] = {};
@@ -62,10 +75,11 @@ class Writer {
     std::string out;
     std::string problem;
 
-    void item(const Cell& c) {
+    // The item `offset` elements past the cell.
+    void item(const Cell& c, std::ptrdiff_t offset) {
         if (!first_) out += ',';
         first_ = false;
-        std::visit([this](auto* p) { put(*p); }, c);
+        std::visit([this, offset](auto* p) { put(p[offset]); }, c);
     }
     void endLine() {
         out += "\r\n";
@@ -77,8 +91,8 @@ class Writer {
     GbkText gbk_;
     std::string scratch_;
 
-    void put(int32_t v) { out += std::to_string(v); }
-    void put(int64_t v) { out += std::to_string(v); }
+    void put(int32_t v) { appendWhole(out, static_cast<int64_t>(v)); }
+    void put(int64_t v) { appendWhole(out, v); }
     void put(float v) { appendShortest(out, v); }
     void put(double v) { appendShortest(out, v); }
     void put(const Currency& v) { appendCurrency(out, v); }
@@ -95,11 +109,46 @@ class Writer {
             scratch_.clear();
         }
         out += '"';
-        for (char ch : scratch_) {
-            if (ch == '"') out += '"';
-            out += ch;
+        // Quotes are doubled; the runs between them go in whole.
+        std::size_t from = 0;
+        for (std::size_t q = scratch_.find('"'); q != std::string::npos; q = scratch_.find('"', q + 1)) {
+            out.append(scratch_, from, q + 1 - from);
+            out += '"';
+            from = q + 1;
         }
+        out.append(scratch_, from, std::string::npos);
         out += '"';
+    }
+};
+
+// Where the items of a line start in one pass, and how far apart the inner loop's items lie. Within a
+// pass a line walks the last index of its arrays (or repeats a scalar), so each item is its first
+// cell plus the inner index times a step: the cells are looked up once per line, not once per item.
+struct LineCells {
+    std::vector<Cell> first;
+    std::vector<int> step; // 1 along the last index, 0 for a scalar; -1 for the cell looked up anew
+    void prepare(const std::vector<VarRef>& vars, const Group& g, const Line& line, GameState& s, int pass) {
+        first.clear();
+        step.clear();
+        for (int k : line.vars) {
+            const VarRef& v = vars[static_cast<std::size_t>(k)];
+            int i1 = g.loop == LoopKind::Once ? 0 : pass;
+            if (v.dims == 0) i1 = 0;
+            first.push_back(v.cell(s, i1, 0));
+            const bool alongLast =
+                (g.loop == LoopKind::Once && v.dims == 1) || (g.loop != LoopKind::Once && v.dims == 2);
+            step.push_back(v.dims == 0 ? 0 : alongLast || line.inner <= 1 ? 1 : -1);
+        }
+    }
+    // The cell of item `n` of the line at inner index j.
+    Cell at(const std::vector<VarRef>& vars, const Group& g, const Line& line, GameState& s, int pass, int j,
+            std::size_t n) const {
+        if (step[n] >= 0) {
+            const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(step[n]) * j;
+            return std::visit([offset](auto* p) -> Cell { return p + offset; }, first[n]);
+        }
+        const VarRef& v = vars[static_cast<std::size_t>(line.vars[n])];
+        return g.loop == LoopKind::Once ? v.cell(s, j, 0) : v.cell(s, pass, j);
     }
 };
 
@@ -206,56 +255,70 @@ struct Number {
     float f = 0; // read as a float on its own, so a skill's shortest digits give back the same float
 };
 
-std::optional<Number> parseNumber(std::string_view s) {
-    std::size_t k = 0;
-    std::string text;
+// The number spelled in a form from_chars takes: '+' dropped, a digit before a leading point, the
+// exponent's letter as 'e'. Written into `buf` (at least s.size() + 2 long); returns its length, or 0
+// when the text is no number.
+std::size_t plainNumber(std::string_view s, char* buf, bool& point, bool& exponent) {
+    std::size_t k = 0, n = 0;
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     if (k < s.size() && (s[k] == '+' || s[k] == '-')) {
-        if (s[k] == '-') text += '-';
+        if (s[k] == '-') buf[n++] = '-';
         ++k;
     }
     int digits = 0;
-    bool point = false, exponent = false;
-    for (; k < s.size() && (std::isdigit(static_cast<unsigned char>(s[k])) || s[k] == '.'); ++k) {
+    point = false;
+    exponent = false;
+    for (; k < s.size() && (isDigit(s[k]) || s[k] == '.'); ++k) {
         if (s[k] == '.') {
-            if (point) return std::nullopt;
+            if (point) return 0;
             point = true;
+            // from_chars wants a digit before the point.
+            if (n == 0 || !isDigit(buf[n - 1])) buf[n++] = '0';
         } else {
             ++digits;
         }
-        text += s[k];
+        buf[n++] = s[k];
     }
-    if (digits == 0) return std::nullopt;
+    if (digits == 0) return 0;
     if (k < s.size() && (s[k] == 'E' || s[k] == 'e' || s[k] == 'D' || s[k] == 'd')) {
         exponent = true;
-        text += 'e';
+        buf[n++] = 'e';
         ++k;
-        if (k < s.size() && (s[k] == '+' || s[k] == '-')) text += s[k++];
+        if (k < s.size() && (s[k] == '+' || s[k] == '-')) buf[n++] = s[k++];
         int expDigits = 0;
-        for (; k < s.size() && std::isdigit(static_cast<unsigned char>(s[k])); ++k, ++expDigits) text += s[k];
-        if (expDigits == 0) return std::nullopt;
+        for (; k < s.size() && isDigit(s[k]); ++k, ++expDigits) buf[n++] = s[k];
+        if (expDigits == 0) return 0;
     }
-    if (k != s.size()) return std::nullopt;
+    if (k != s.size()) return 0;
+    return n;
+}
+
+std::optional<Number> parseNumber(std::string_view s) {
+    // Numbers in the file are short; a longer one (leading zeros) is spelled out on the heap.
+    char small[64];
+    std::string large;
+    char* buf = small;
+    if (s.size() + 2 > sizeof small) {
+        large.resize(s.size() + 2);
+        buf = large.data();
+    }
+    bool point = false, exponent = false;
+    const std::size_t len = plainNumber(s, buf, point, exponent);
+    if (len == 0) return std::nullopt;
+    const char* end = buf + len;
     Number n;
     if (!point && !exponent) {
-        auto r = std::from_chars(text.data(), text.data() + text.size(), n.i);
-        if (r.ec == std::errc() && r.ptr == text.data() + text.size()) {
+        auto r = std::from_chars(buf, end, n.i);
+        if (r.ec == std::errc() && r.ptr == end) {
             n.whole = true;
             n.d = static_cast<double>(n.i);
             n.f = static_cast<float>(n.i);
             return n;
         }
     }
-    // from_chars wants a digit before the point.
-    std::string plain;
-    for (std::size_t p = 0; p < text.size(); ++p) {
-        if (text[p] == '.' && (p == 0 || !std::isdigit(static_cast<unsigned char>(text[p - 1]))))
-            plain += '0';
-        plain += text[p];
-    }
-    auto r = std::from_chars(plain.data(), plain.data() + plain.size(), n.d);
+    auto r = std::from_chars(buf, end, n.d);
     if (r.ec != std::errc() || !std::isfinite(n.d)) return std::nullopt;
-    if (std::from_chars(plain.data(), plain.data() + plain.size(), n.f).ec != std::errc())
-        n.f = static_cast<float>(n.d);
+    if (std::from_chars(buf, end, n.f).ec != std::errc()) n.f = static_cast<float>(n.d);
     return n;
 }
 
@@ -272,13 +335,18 @@ std::optional<Currency> parseCurrency(std::string_view s) {
     const auto point = s.find('.');
     const bool plain = s.find_first_of("EeDd") == std::string_view::npos;
     if (plain && point != std::string_view::npos && s.size() - point - 1 <= 4 && s.size() < 15) {
-        std::string digits(s.substr(0, point));
-        std::string frac(s.substr(point + 1));
-        frac.resize(4, '0');
-        const bool negative = !digits.empty() && digits[0] == '-';
-        if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.erase(0, 1);
-        const int64_t whole = digits.empty() ? 0 : std::stoll(digits);
-        const int64_t units = whole * Currency::kScale + std::stoll(frac);
+        // At most fourteen characters of digits, sign and point: no overflow below.
+        std::size_t k = 0;
+        const bool negative = k < point && s[k] == '-';
+        if (k < point && (s[k] == '-' || s[k] == '+')) ++k;
+        int64_t whole = 0;
+        for (; k < point; ++k) whole = whole * 10 + (s[k] - '0');
+        int64_t frac = 0;
+        for (std::size_t f = 0; f < 4; ++f) {
+            const std::size_t at = point + 1 + f;
+            frac = frac * 10 + (at < s.size() ? s[at] - '0' : 0);
+        }
+        const int64_t units = whole * Currency::kScale + frac;
         return Currency{negative ? -units : units};
     }
     if (std::fabs(n->d) > 9e14) return std::nullopt;
@@ -308,18 +376,12 @@ class Reader {
             for (int64_t p = 0; p < passes; ++p) {
                 for (const Line& line : g.lines) {
                     const int inner = line.inner > 0 ? line.inner : 1;
+                    cells_.prepare(vars, g, line, s_, static_cast<int>(p));
                     for (int j = 0; j < inner; ++j) {
-                        for (int k : line.vars) {
-                            const VarRef& v = vars[static_cast<std::size_t>(k)];
-                            int i1 = 0, i2 = 0;
-                            if (g.loop == LoopKind::Once) {
-                                i1 = j;
-                            } else {
-                                i1 = static_cast<int>(p);
-                                i2 = j;
-                            }
-                            if (v.dims == 0) i1 = i2 = 0;
-                            if (auto f = readItem(v.cell(s_, i1, i2), isCount_[static_cast<std::size_t>(k)]))
+                        for (std::size_t n = 0; n < line.vars.size(); ++n) {
+                            const int k = line.vars[n];
+                            if (auto f = readItem(cells_.at(vars, g, line, s_, static_cast<int>(p), j, n),
+                                                  isCount_[static_cast<std::size_t>(k)]))
                                 return f;
                         }
                     }
@@ -333,6 +395,7 @@ class Reader {
     std::optional<std::string> readVolumesBeyondLayout();
     Tokenizer tok_;
     GameState& s_;
+    LineCells cells_;
     GbkText gbk_;
     std::vector<bool> isCount_;
     Token t_;
@@ -347,7 +410,7 @@ class Reader {
         if (!tok_.next(t_))
             return "存档文件已损坏，无法读取（文件在第" + std::to_string(lineBefore) + "行提前结束了）。";
         if (t_.quoted && !gbk_.decode(t_.bytes, text_)) return fault("有无法识别的文字");
-        const std::string notNumber = isCount ? "数量不是数字" : "应是数字的地方不是数字";
+        const char* const notNumber = isCount ? "数量不是数字" : "应是数字的地方不是数字";
         // The number an item spells, if any: a quoted text may spell one too.
         auto number = [&]() -> std::optional<Number> {
             if (t_.quoted) return parseNumber(text_);
@@ -433,8 +496,8 @@ void WriteVolumesBeyondLayout(GameState& s, Writer& w) {
         for (int i = kFirstEntryBeyond; i < entries; ++i) count += EntryInUse(s, c, i) ? 1 : 0;
     if (count == 0) return;
     std::string tag = kVolumesTag;
-    w.item(&tag);
-    w.item(&count);
+    w.item(Cell(&tag), 0);
+    w.item(Cell(&count), 0);
     w.endLine();
     for (int32_t c = 0; c < comics; ++c) {
         for (int32_t i = kFirstEntryBeyond; i < entries; ++i) {
@@ -444,14 +507,47 @@ void WriteVolumesBeyondLayout(GameState& s, Writer& w) {
                  {Cell(&comic), Cell(&entry), Cell(&s.ComicInstallmentVolume[c][i]),
                   Cell(&s.VolumePopularity[c][i]), Cell(&s.VolumeMillionShown[c][i]),
                   Cell(&s.VolumeCopiesSold[c][i]), Cell(&s.VolumePrice[c][i]), Cell(&s.VolumeStock[c][i])})
-                w.item(cell);
+                w.item(cell, 0);
             w.endLine();
+        }
+    }
+}
+
+void ClearVolumesBeyondLayout(GameState& s) {
+    const int comics = ComicsInFile(s);
+    const int entries = static_cast<int>(s.VolumePopularity[0].size());
+    for (int c = 0; c < comics; ++c) {
+        for (int i = kFirstEntryBeyond; i < entries; ++i) {
+            s.ComicInstallmentVolume[c][i] = 0;
+            s.VolumePopularity[c][i] = 0;
+            s.VolumeMillionShown[c][i] = 0;
+            s.VolumeCopiesSold[c][i] = 0;
+            s.VolumePrice[c][i] = Currency{};
+            s.VolumeStock[c][i] = 0;
+        }
+    }
+}
+
+// The entries of the block, as a reading puts them: every entry above 200 of the comics in the file.
+void CopyVolumesBeyondLayout(const GameState& from, GameState& to) {
+    const int comics = ComicsInFile(to);
+    const int entries = static_cast<int>(to.VolumePopularity[0].size());
+    for (int c = 0; c < comics; ++c) {
+        for (int i = kFirstEntryBeyond; i < entries; ++i) {
+            to.ComicInstallmentVolume[c][i] = from.ComicInstallmentVolume[c][i];
+            to.VolumePopularity[c][i] = from.VolumePopularity[c][i];
+            to.VolumeMillionShown[c][i] = from.VolumeMillionShown[c][i];
+            to.VolumeCopiesSold[c][i] = from.VolumeCopiesSold[c][i];
+            to.VolumePrice[c][i] = from.VolumePrice[c][i];
+            to.VolumeStock[c][i] = from.VolumeStock[c][i];
         }
     }
 }
 
 // Whatever follows the last group without the block's tag is left unread, as it always was.
 std::optional<std::string> Reader::readVolumesBeyondLayout() {
+    // The state read into may hold entries of an earlier file: only the block fills them.
+    ClearVolumesBeyondLayout(s_);
     if (!tok_.next(t_)) return std::nullopt;
     if (!t_.quoted || t_.bytes != kVolumesTag) return std::nullopt;
     const int comics = ComicsInFile(s_);
@@ -479,7 +575,8 @@ Encoded EncodeSaveFile(const GameState& cs) {
     GameState& s = const_cast<GameState&>(cs);
     const auto& vars = StateVars();
     Writer w;
-    w.out.reserve(1 << 20);
+    w.out.reserve(4 << 20); // a full game's file, so the text is never copied while it grows
+    LineCells cells;
     for (const Group& g : SaveLayout()) {
         const int64_t count =
             g.countVar >= 0 ? countOf(vars[static_cast<std::size_t>(g.countVar)].cell(s, 0, 0)) : 0;
@@ -488,13 +585,13 @@ Encoded EncodeSaveFile(const GameState& cs) {
         for (int64_t p = 0; p < passes; ++p) {
             for (const Line& line : g.lines) {
                 const int inner = line.inner > 0 ? line.inner : 1;
+                cells.prepare(vars, g, line, s, static_cast<int>(p));
                 for (int j = 0; j < inner; ++j) {
-                    for (int k : line.vars) {
-                        const VarRef& v = vars[static_cast<std::size_t>(k)];
-                        int i1 = g.loop == LoopKind::Once ? j : static_cast<int>(p);
-                        int i2 = g.loop == LoopKind::Once ? 0 : j;
-                        if (v.dims == 0) i1 = i2 = 0;
-                        w.item(v.cell(s, i1, i2));
+                    for (std::size_t n = 0; n < line.vars.size(); ++n) {
+                        if (cells.step[n] >= 0)
+                            w.item(cells.first[n], static_cast<std::ptrdiff_t>(cells.step[n]) * j);
+                        else
+                            w.item(cells.at(vars, g, line, s, static_cast<int>(p), j, n), 0);
                     }
                     w.endLine();
                 }
@@ -508,6 +605,47 @@ Encoded EncodeSaveFile(const GameState& cs) {
 
 std::optional<std::string> DecodeSaveFile(std::string_view bytes, GameState& s) {
     return Reader(bytes, s).run();
+}
+
+void ClearCounters(GameState& s) {
+    const auto& vars = StateVars();
+    auto clear = [&](int var) {
+        std::visit([](auto* p) { *p = std::remove_pointer_t<decltype(p)>{}; },
+                   vars[static_cast<std::size_t>(var)].cell(s, 0, 0));
+    };
+    for (const Group& g : SaveLayout())
+        if (g.countVar >= 0) clear(g.countVar);
+    for (const CounterLimit& c : CounterLimits()) clear(c.var);
+}
+
+void CopyDecodedItems(const GameState& cfrom, GameState& to) {
+    // The cells of `from` are only read here.
+    GameState& from = const_cast<GameState&>(cfrom);
+    const auto& vars = StateVars();
+    LineCells sources, targets;
+    for (const Group& g : SaveLayout()) {
+        // The count came earlier in the file, so `to` holds it already, as a reading would.
+        const int64_t count =
+            g.countVar >= 0 ? countOf(vars[static_cast<std::size_t>(g.countVar)].cell(to, 0, 0)) : 0;
+        const int64_t passes = passesFor(g, count);
+        if (passes < 0) return; // not a state that decoded cleanly
+        for (int64_t p = 0; p < passes; ++p) {
+            for (const Line& line : g.lines) {
+                const int inner = line.inner > 0 ? line.inner : 1;
+                sources.prepare(vars, g, line, from, static_cast<int>(p));
+                targets.prepare(vars, g, line, to, static_cast<int>(p));
+                for (int j = 0; j < inner; ++j) {
+                    for (std::size_t n = 0; n < line.vars.size(); ++n) {
+                        const Cell source = sources.at(vars, g, line, from, static_cast<int>(p), j, n);
+                        std::visit(
+                            [&source](auto* target) { *target = **std::get_if<decltype(target)>(&source); },
+                            targets.at(vars, g, line, to, static_cast<int>(p), j, n));
+                    }
+                }
+            }
+        }
+    }
+    CopyVolumesBeyondLayout(from, to);
 }
 
 std::optional<std::string> CheckCounters(const GameState& cs) {
@@ -553,12 +691,30 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    bytes = std::move(ss).str();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    std::string read;
+    bool ok = ::fstat(fd, &st) == 0;
+    // Straight into one buffer of the file's size; a file that grows meanwhile is read to its end.
+    if (ok && S_ISREG(st.st_mode) && st.st_size > 0) read.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t used = 0;
+    while (ok) {
+        if (used == read.size()) read.resize(std::max<std::size_t>(2 * used, 65536));
+        const ssize_t n = ::read(fd, read.data() + used, read.size() - used);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+        } else if (n == 0) {
+            break;
+        } else {
+            used += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
+    if (!ok) return false;
+    read.resize(used);
+    bytes = std::move(read);
     return true;
 }
 

@@ -23,6 +23,15 @@ Encoded EncodeSaveFile(const GameState& s);
 // the items read so far, so callers read into a state they can throw away.
 std::optional<std::string> DecodeSaveFile(std::string_view bytes, GameState& s);
 
+// Empties the counts a decode reads back and the counters CheckCounters checks: everything of a
+// state that a decode reads before writing it. A state kept for loading into is decoded into again
+// after this, without emptying all of it.
+void ClearCounters(GameState& s);
+
+// Copies every item a cleanly decoded file covered from `from` into `to` and leaves every other
+// variable of `to` as it was: the same as decoding the file again over `to`, without reading it twice.
+void CopyDecodedItems(const GameState& from, GameState& to);
+
 // The counters the game indexes its tables with, checked against the tables' capacities.
 std::optional<std::string> CheckCounters(const GameState& s);
 

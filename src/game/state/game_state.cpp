@@ -1,6 +1,10 @@
 #include "game_state.h"
 
+#include <cstdint>
+#include <new>
 #include <type_traits>
+
+#include <sys/mman.h>
 
 namespace ink {
 
@@ -13,7 +17,32 @@ void clearAll(T& v) {
         v = T{};
     }
 }
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
+std::size_t RoundedUp(std::size_t size) {
+    return (size + kLargePage - 1) / kLargePage * kLargePage;
+}
 } // namespace
+
+void* GameState::operator new(std::size_t size) {
+    // Mapped with a large page's room to spare, then trimmed to start on a large page's boundary.
+    const std::size_t used = RoundedUp(size);
+    const std::size_t length = used + kLargePage;
+    void* mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const auto base = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t start = (base + kLargePage - 1) & ~(kLargePage - 1);
+    if (start > base) ::munmap(mapped, start - base);
+    const std::size_t tail = length - (start - base) - used;
+    if (tail > 0) ::munmap(reinterpret_cast<void*>(start + used), tail);
+    auto* p = reinterpret_cast<void*>(start);
+    ::madvise(p, used, MADV_HUGEPAGE); // a hint: without large pages the state works the same
+    return p;
+}
+
+void GameState::operator delete(void* p, std::size_t size) noexcept {
+    if (p) ::munmap(p, RoundedUp(size));
+}
 
 int StateVariableCount() {
     int n = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Every variable of one game, declared from the one list in state_vars.inc.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,12 @@ struct VarInfo {
 };
 
 struct GameState {
+    // A state is some 16 MB. Each lives in memory of its own, on the system's large pages where it
+    // offers them, so that the first touch of it costs a handful of page faults rather than four
+    // thousand (a new program, a new game and a load each touch all of it).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
 #define INK_S(run, Name, Type, flags) statetypes::Type Name{};
 #define INK_A(run, Name, Type, hi, flags) Arr<statetypes::Type, hi> Name{};
 #define INK_A2(run, Name, Type, hi1, hi2, flags) Arr2<statetypes::Type, hi1, hi2> Name{};

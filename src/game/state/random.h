@@ -1,17 +1,39 @@
 #pragma once
 // The game's one random generator. Rnd() gives a number in [0, 1).
+//
+// xoshiro256+ (Blackman and Vigna): the game draws several numbers per step for every rival series
+// and rich person, so the generator must be cheap; the game seeds it from the computer's clock and
+// never saves it, so its sequence is free to choose. The 53 high bits make the double.
 #include <cstdint>
-#include <random>
 
 namespace ink {
 
 class Random {
-public:
-    void seed(uint64_t s) { eng_.seed(s); }
-    double next() { return std::uniform_real_distribution<double>(0.0, 1.0)(eng_); }
+  public:
+    Random() { seed(0); }
+    void seed(uint64_t s) {
+        // splitmix64 spreads any seed, 0 included, over the four words.
+        for (auto& w : s_) {
+            uint64_t z = (s += 0x9E3779B97F4A7C15ull);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            w = z ^ (z >> 31);
+        }
+    }
+    double next() {
+        const uint64_t result = s_[0] + s_[3];
+        const uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = (s_[3] << 45) | (s_[3] >> 19);
+        return static_cast<double>(result >> 11) * 0x1.0p-53;
+    }
 
-private:
-    std::mt19937_64 eng_{0};
+  private:
+    uint64_t s_[4];
 };
 
 } // namespace ink

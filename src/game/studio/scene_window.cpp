@@ -135,7 +135,10 @@ void SceneWindow::GraphicChange() {
 
 void SceneWindow::drawFrame() {
     Control& box = ctl("Graphic");
-    ComposeScene(state(), clientWidth(), clientHeight(), box.draw);
+    ComposeScene(state(), clientWidth(), clientHeight(), composed_);
+    // A frame like the one shown is not shown again: an idle studio costs no repaint.
+    if (composed_ == box.draw) return;
+    std::swap(box.draw, composed_);
     box.repainted();
 }
 

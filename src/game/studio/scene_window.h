@@ -1,6 +1,7 @@
 #pragma once
-// The scene window: the room of the current dwelling with every sprite of the pool on it, drawn
-// afresh every 30 ms from the pool, whether or not the game clock runs.
+// The scene window: the room of the current dwelling with every sprite of the pool on it, composed
+// every 30 ms from the pool, whether or not the game clock runs, and shown again only when the
+// composed frame differs from the one on show.
 #include <string>
 
 #include "ui/form.h"
@@ -31,6 +32,9 @@ class SceneWindow : public Form {
 
     int clientWidth() const;
     int clientHeight() const;
+
+  private:
+    DrawList composed_; // the frame just composed, compared with the one on show
 };
 
 // The scene window's GraphicChange, opening the window first when it is closed.

@@ -48,10 +48,12 @@ struct DrawOp {
     int fontPixels = 12; // text height
     bool bold = false;
     RasterOp rop = RasterOp::Copy;
+    bool operator==(const DrawOp&) const = default;
 };
 
 struct DrawList {
     std::vector<DrawOp> ops;
+    bool operator==(const DrawList&) const = default;
     void clear(Bgr background) {
         ops.clear();
         add(DrawOp::Kind::Clear, 0, 0, 0, 0, background);

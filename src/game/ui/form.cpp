@@ -21,11 +21,13 @@ Control& Form::add(ControlKind k, std::string name, int index) {
     c.index = index;
     if (k == ControlKind::TextBox || k == ControlKind::ListBox || k == ControlKind::ComboBox)
         c.backColor = colors::White;
+    ++touches_;
     controls_.push_back(std::move(c));
     return controls_.back();
 }
 
 Control* Form::find(const std::string& name, int index) {
+    ++touches_;
     for (auto& c : controls_)
         if (c.name == name && c.index == index) return &c;
     return nullptr;
@@ -63,6 +65,7 @@ std::optional<bool> itemReachable(const std::vector<MenuItem>& items, const std:
 } // namespace
 
 MenuItem& Form::menuItem(const std::string& name) {
+    ++touches_;
     if (MenuItem* m = findItem(menu, name)) return *m;
     throw std::out_of_range("no menu item " + name);
 }

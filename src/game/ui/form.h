@@ -77,14 +77,23 @@ public:
         outerHeight = tw(heightTw);
     }
 
-    // Controls, found by their names as the window's layout gives them.
+    // Controls, found by their names as the window's layout gives them. Every way to a control or
+    // menu item that can change it counts in touchCount().
     Control& add(ControlKind k, std::string name, int index = -1);
     Control& ctl(const std::string& name, int index = -1);
     const Control& ctl(const std::string& name, int index = -1) const;
     Control* find(const std::string& name, int index = -1);
-    std::vector<Control>& controls() { return controls_; }
+    std::vector<Control>& controls() {
+        ++touches_;
+        return controls_;
+    }
     const std::vector<Control>& controls() const { return controls_; }
     MenuItem& menuItem(const std::string& name);
+
+    // How often the controls or the menu were reached for a change. The desktop brings a window's
+    // widgets in step with its controls only when this (or changeCount) moved since it last looked,
+    // so an idle window costs nothing.
+    int touchCount() const { return touches_; }
 
     // Events. The desktop (or a test) calls the fire* functions; windows override the handlers.
     virtual void Load() {}
@@ -143,6 +152,7 @@ private:
     Game& game_;
     FormId id_;
     std::vector<Control> controls_;
+    int touches_ = 0;
 };
 
 } // namespace ink
