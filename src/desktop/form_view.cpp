@@ -153,8 +153,10 @@ class FormView::ControlEvents : public QObject {
             const std::string name = n.name;
             const int index = n.index;
             if (e->type() == QEvent::FocusIn) {
-                // The focus coming back from a list's own drop-down is no new focus.
-                if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return false;
+                // The focus coming back from a list's own drop-down, or with its window becoming active
+                // again (after a message box, or from another program), is no new focus.
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+                if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
                 desk_.fire(number_, serial_, [name, index](Form& f) { f.focus(name, index); });
                 return false;
             }

@@ -126,10 +126,14 @@ TEST_F(DialogTest, SaveDialogAsksBeforeReplacingAFileAlsoWhenTheSuffixWasLeftOut
     ASSERT_TRUE(replaced.has_value());
     EXPECT_EQ(QString::fromStdString(*replaced), existing);
 
-    // A new name is taken without a question; the next dialog opens in the folder used last.
+    // The next dialog opens in the folder used last; a new name (here in a folder of its own, where
+    // nothing can be picked from the list by chance) is taken without a question.
+    const QString newFolder = dir.filePath("new");
+    ASSERT_TRUE(QDir().mkpath(newFolder));
     QString openedIn;
     onNextModal<QFileDialog>([&](QFileDialog* d) {
         openedIn = d->directory().absolutePath();
+        d->setDirectory(newFolder);
         d->selectFile("fresh");
         static_cast<QDialog*>(d)->accept(); // as the dialog's save button does
     });
@@ -137,7 +141,7 @@ TEST_F(DialogTest, SaveDialogAsksBeforeReplacingAFileAlsoWhenTheSuffixWasLeftOut
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(openedIn, QDir(dir.path()).absolutePath());
     ASSERT_TRUE(fresh.has_value());
-    EXPECT_EQ(QString::fromStdString(*fresh), dir.filePath("fresh.tkv"));
+    EXPECT_EQ(QString::fromStdString(*fresh), QDir(newFolder).filePath("fresh.tkv"));
 }
 
 TEST_F(DialogTest, FileDialogsStartInTheDocumentsFolder) {
