@@ -1,6 +1,7 @@
 #include "core/name_window.h"
 
 #include "core/main_window.h"
+#include "core/savable_text.h"
 #include "core/shell.h"
 #include "ui/windows.h"
 
@@ -11,11 +12,20 @@ NameWindow::NameWindow(Game& game) : Form(game, FormId::NewGameName) {
     setSize(3000, 2295);
     pausesClock = true;
     add(ControlKind::Shape, "Shape1", 0).at(120, 120, 2670, 330);
-    add(ControlKind::Label, "Label3").at(120, 165, 2670, 255).text("== 开始新游戏 ==").clear().fore(colors::White)
-        .aligned(Align::Center).sized(9, true);
+    add(ControlKind::Label, "Label3")
+        .at(120, 165, 2670, 255)
+        .text("== 开始新游戏 ==")
+        .clear()
+        .fore(colors::White)
+        .aligned(Align::Center)
+        .sized(9, true);
     add(ControlKind::PictureBox, "Picture1").at(120, 570, 480, 480).pic("Graphic/IconPen.bmp");
     add(ControlKind::Shape, "Shape1", 1).at(720, 660, 615, 300);
-    add(ControlKind::Label, "Label2", 0).at(720, 705, 615, 255).text("姓名").clear().fore(colors::White)
+    add(ControlKind::Label, "Label2", 0)
+        .at(720, 705, 615, 255)
+        .text("姓名")
+        .clear()
+        .fore(colors::White)
         .aligned(Align::Center);
     add(ControlKind::TextBox, "Text1").at(1395, 660, 1395, 300);
     add(ControlKind::Button, "Command1").at(360, 1320, 1095, 375).text("确定").defaultButton();
@@ -27,7 +37,9 @@ NameWindow::NameWindow(Game& game) : Form(game, FormId::NewGameName) {
     }
 }
 
-void NameWindow::Load() { RemoveCloseBox(*this); }
+void NameWindow::Load() {
+    RemoveCloseBox(*this);
+}
 
 void NameWindow::Click(Control& c) {
     Game& g = game();
@@ -40,6 +52,10 @@ void NameWindow::Click(Control& c) {
     const std::string name = ctl("Text1").caption;
     if (name.empty()) {
         ShowMessage(g, "请输入姓名。", s.GameTitle);
+        return;
+    }
+    if (!SavableText(name)) {
+        ShowMessage(g, kUnsavableName, s.GameTitle);
         return;
     }
     unloadMe();

@@ -6,9 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -318,8 +316,9 @@ class Reader {
                                 i2 = j;
                             }
                             if (v.dims == 0) i1 = i2 = 0;
-                            if (auto f = readItem(v.cell(s_, i1, i2), isCount_[static_cast<std::size_t>(k)]))
-                                return f;
+                            const Cell cell = v.cell(s_, i1, i2);
+                            if (auto f = readItem(cell, isCount_[static_cast<std::size_t>(k)])) return f;
+                            if (auto what = OutOfRange(cell, v.range)) return fault(*what);
                         }
                     }
                 }
@@ -344,6 +343,7 @@ class Reader {
         const int lineBefore = tok_.line();
         if (!tok_.next(t_))
             return "存档文件已损坏，无法读取（文件在第" + std::to_string(lineBefore) + "行提前结束了）。";
+        // Every text goes through the same code page, quoted or not.
         if (t_.quoted && !gbk_.decode(t_.bytes, text_)) return fault("有无法识别的文字");
         const std::string notNumber = isCount ? "数量不是数字" : "应是数字的地方不是数字";
         // The number an item spells, if any: a quoted text may spell one too.
@@ -356,7 +356,11 @@ class Reader {
             [&](auto* p) -> std::optional<std::string> {
                 using T = std::remove_pointer_t<decltype(p)>;
                 if constexpr (std::is_same_v<T, std::string>) {
-                    *p = t_.quoted ? text_ : std::string(t_.raw);
+                    if (t_.quoted) {
+                        *p = text_;
+                    } else if (!gbk_.decode(t_.raw, *p)) {
+                        return fault("有无法识别的文字");
+                    }
                 } else if constexpr (std::is_same_v<T, Value>) {
                     if (t_.quoted) {
                         *p = Value(text_);
@@ -437,6 +441,52 @@ Encoded EncodeSaveFile(const GameState& cs) {
     return {std::move(w.out), {}};
 }
 
+std::optional<std::string> OutOfRange(const Cell& cell, const VarRange& range) {
+    auto number = [&](double x) -> std::optional<std::string> {
+        if (!(x >= range.lo && x <= range.hi)) return std::string("数字超出了范围");
+        return std::nullopt;
+    };
+    auto text = [&](const std::string& t) -> std::optional<std::string> {
+        if (CharCount(t) > range.maxChars) return std::string("文字太长了");
+        return std::nullopt;
+    };
+    return std::visit(
+        [&](auto* p) -> std::optional<std::string> {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return text(*p);
+            } else if constexpr (std::is_same_v<T, Value>) {
+                if (p->isEmpty()) return std::nullopt;
+                if (p->isText()) return text(p->text());
+                return number(p->number());
+            } else if constexpr (std::is_same_v<T, Currency>) {
+                return number(p->toDouble());
+            } else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
+                // The bounds are whole numbers well inside a double's exact range.
+                if (*p < static_cast<int64_t>(range.lo) || *p > static_cast<int64_t>(range.hi))
+                    return std::string("数字超出了范围");
+                return std::nullopt;
+            } else {
+                return number(static_cast<double>(*p));
+            }
+        },
+        cell);
+}
+
+std::vector<std::string> RangeProblems(const GameState& cs) {
+    GameState& s = const_cast<GameState&>(cs); // the cells are only read
+    std::vector<std::string> out;
+    for (const VarRef& v : StateVars()) {
+        if (!v.saved) continue;
+        for (int i = 0; i <= (v.dims >= 1 ? v.hi1 : 0); ++i)
+            for (int j = 0; j <= (v.dims == 2 ? v.hi2 : 0); ++j)
+                if (OutOfRange(v.cell(s, i, j), v.range))
+                    out.push_back(std::string(v.name) + "(" + std::to_string(i) + ", " + std::to_string(j) +
+                                  ")");
+    }
+    return out;
+}
+
 std::optional<std::string> DecodeSaveFile(std::string_view bytes, GameState& s) {
     return Reader(bytes, s).run();
 }
@@ -451,19 +501,37 @@ std::optional<std::string> CheckCounters(const GameState& cs) {
     return std::nullopt;
 }
 
+namespace {
+
+// The file a path names, through any symbolic links, so that a save over a link replaces the file
+// it points to and the link stays. A link that goes round in circles is left as it is.
+std::filesystem::path FileBehindLinks(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    fs::path p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) return p;
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) return p;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return path;
+}
+
+} // namespace
+
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
     namespace fs = std::filesystem;
-    const fs::path target(path);
+    const fs::path target = FileBehindLinks(fs::path(path));
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
-    std::string name = ".";
-    name.append(target.filename().string()).append(".XXXXXX");
-    std::string tmpl = (dir / name).string();
+    // A short name of its own, so that it fits wherever the target's name fits.
+    std::string tmpl = (dir / ".inkmoor-XXXXXX").string();
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) return false;
     bool ok = true;
     struct stat st {};
-    ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    ::fchmod(fd, ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (ok && left > 0) {
@@ -478,19 +546,46 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     }
     if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(tmpl.c_str(), path.c_str()) != 0) ok = false;
+    if (ok && std::rename(tmpl.c_str(), target.c_str()) != 0) ok = false;
     if (!ok) ::unlink(tmpl.c_str());
     return ok;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    bytes = std::move(ss).str();
-    return true;
+std::optional<std::string> ReadSaveFileBytes(const std::string& path, std::string& bytes) {
+    const std::string cannotOpen = "无法打开文件“" + path + "”。";
+    // Non-blocking, so that a pipe without a writer cannot hold the game at the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return cannotOpen;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return cannotOpen;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::string(kNotASaveFile);
+    }
+    std::optional<std::string> fault;
+    if (static_cast<std::uintmax_t>(st.st_size) > kLargestSaveFile) fault = kTooLarge;
+    // The limit holds while reading too: a file may grow, or report no size at all.
+    bytes.clear();
+    char buf[1 << 16];
+    while (!fault) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fault = cannotOpen;
+        } else if (n == 0) {
+            break;
+        } else if (bytes.size() + static_cast<std::size_t>(n) > kLargestSaveFile) {
+            fault = kTooLarge;
+        } else {
+            bytes.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    if (fault) bytes.clear();
+    return fault;
 }
 
 std::optional<std::string> WriteSaveFile(const GameState& s, const std::string& path) {
