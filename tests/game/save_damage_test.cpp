@@ -83,11 +83,11 @@ struct Running {
         st.ClockMinutesPerStep = 30;
         st.ActivityTimeAdvance = 1;
         const int day = st.ClockDay;
-        for (int n = 0; n < 400 && st.ClockDay == day; ++n) {
+        for (int n = 0; n < 4000 && st.ClockDay == day && st.GameRunning == 1; ++n) {
             main().tick();
             if (Form* scene = t.game.windows().find(FormId::Scene)) scene->tick();
-            if (st.GameRunning == 0) break;
         }
+        EXPECT_TRUE(st.ClockDay != day || st.GameRunning == 0) << "a day went by";
     }
 };
 
@@ -157,6 +157,8 @@ TEST(LoadCommand, CraftedItemsOutsideTheGamesRangesAreRefused) {
          "\x81\x7f", "无法识别"},
         {"name longer than its window", [](GameState& st) { st.PlayerName = "QQNAMEQQ"; }, "\"QQNAMEQQ\"",
          "\"0123456789\"", "太长"},
+        {"title longer than any the game gives", [](GameState& st) { st.SlotTitle[0] = "QQTITLEQQ"; },
+         "\"QQTITLEQQ\"", "\"" + std::string(33, 'x') + "\"", "太长"},
         {"name of a megabyte", [](GameState& st) { st.PlayerName = "QQNAMEQQ"; }, "\"QQNAMEQQ\"", big,
          "太长"},
         {"market title of a megabyte", [](GameState& st) { st.MarketTitle[0] = "QQTITLEQQ"; },

@@ -30,7 +30,7 @@ NameWindow::NameWindow(Game& game) : Form(game, FormId::NewGameName) {
     add(ControlKind::TextBox, "Text1").at(1395, 660, 1395, 300);
     add(ControlKind::Button, "Command1").at(360, 1320, 1095, 375).text("确定").defaultButton();
     add(ControlKind::Button, "Command2").at(1560, 1320, 1095, 375).text("取消").cancelButton();
-    ctl("Text1").maxLength = 9;
+    ctl("Text1").maxLength = ranges::kNameChars;
     for (int i : {0, 1}) {
         ctl("Shape1", i).filled = true;
         ctl("Shape1", i).backColor = colors::HeaderBlue;

@@ -30,9 +30,11 @@ inline constexpr double kPoints = 1'000'000;
 inline constexpr double kAssetStepLimit = static_cast<double>(kMoneyLimit) / 200'000;
 // Positions and sizes in the studio scene, in pixels.
 inline constexpr double kScene = 100'000;
-// What the name window and the title windows let the player type.
+// The player's name as the name window lets it be typed.
 inline constexpr int kNameChars = 9;
-inline constexpr int kTitleChars = 11;
+// A comic's title: typed in the title windows (11 characters at most) or one of the game's own
+// working titles ("短篇漫画(未授权的小说)"), with room to spare.
+inline constexpr int kTitleChars = 32;
 // A text the game composes or takes from its tables (lines, descriptions, messages).
 inline constexpr int kTextChars = 4096;
 
