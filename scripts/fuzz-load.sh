@@ -9,6 +9,7 @@ seconds=${1:?usage: scripts/fuzz-load.sh <seconds> [workers]}
 workers=${2:-1}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/fuzz
+bash "$root/scripts/install-deps.sh"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DINKMOOR_FUZZ=ON >/dev/null
