@@ -40,7 +40,7 @@ bool CopyBytes(const std::string& bytes, const std::string& path, std::string& b
     }
     const bool ok = left == 0 && ::fsync(fd) == 0;
     ::close(fd);
-    return ok && save::ReadWholeFile(path, back);
+    return ok && !save::ReadSaveFileBytes(path, back);
 }
 
 // Rounds of the save command and the load command (as the menu runs them) on the running game,
@@ -63,7 +63,7 @@ void SaveLoadAgainstCopy(benchmark::State& st, Game& game, AutoPlayer& player, c
             LoadGameCommand(game);
             const auto t2 = Clock::now();
             std::string file;
-            if (!save::ReadWholeFile(path, file) || game.state().GameRunning != 1) {
+            if (save::ReadSaveFileBytes(path, file) || game.state().GameRunning != 1) {
                 st.SkipWithError("the game did not save and load");
                 return;
             }

@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-noto-cjk xfonts-wqy qt6-translations-l10n xvfb xauth)
+          libbenchmark-dev fonts-noto-cjk xfonts-wqy qt6-translations-l10n xvfb xauth
+          clang libclang-rt-dev) # clang and libFuzzer for scripts/fuzz-load.sh
 
 missing=()
 for p in "${packages[@]}"; do

@@ -138,7 +138,7 @@ void playSomeGame(GameState& s) {
     s.PlayerStamina = 1.0 / 3.0;
     s.SkillDrawing = 12.7f;
     s.PlayerMoney = 123'456'789'012;
-    s.AssetRankStep[2] = 1.5e16;
+    s.AssetRankStep[2] = 4.5e9;
     s.ThemeKnowledge[1] = -2.5e-7;
     s.ComicCount = 2;
     s.ComicTitle[0] = "星之海";
@@ -223,7 +223,7 @@ TEST(SaveFile, PlayedGameSurvivesTheRoundTrip) {
     EXPECT_EQ(r.PlayerStamina, s.PlayerStamina);
     EXPECT_EQ(r.SkillDrawing, 12.7f);
     EXPECT_EQ(r.PlayerMoney, 123'456'789'012);
-    EXPECT_EQ(r.AssetRankStep[2], 1.5e16);
+    EXPECT_EQ(r.AssetRankStep[2], 4.5e9);
     EXPECT_EQ(r.ThemeKnowledge[1], -2.5e-7);
     EXPECT_EQ(r.ComicTitle[1], "\"\"");
     EXPECT_EQ(r.VolumePrice[0][0], Currency::fromDouble(420.5));
@@ -259,8 +259,8 @@ TEST(SaveFile, ReaderTakesEveryFormOfTheFormat) {
         std::string fame;
         double want;
     };
-    const Case forms[] = {{".5", 0.5}, {"-.25", -0.25}, {"1.5E+16", 1.5e16}, {"2.5e-3", 0.0025},
-                          {"  7", 7},  {"", 0},         {"12.", 12},         {"\"3\"", 3}};
+    const Case forms[] = {{".5", 0.5}, {"-.25", -0.25}, {"1.5E+8", 1.5e8}, {"2.5e-3", 0.0025},
+                          {"  7", 7},  {"", 0},         {"12.", 12},       {"\"3\"", 3}};
     for (const auto& c : forms) {
         auto r = decoded(joined(withFame(c.fame), "\r\n"));
         EXPECT_EQ(r->PlayerFame, c.want) << c.fame;
@@ -491,4 +491,12 @@ TEST(LoadCommand, StartsTheSavedGameFromTheTitleScreen) {
     EXPECT_EQ(u.game.state().GameRunning, 0);
     EXPECT_EQ(mainOf(u).picture, "Graphic/Title.bmp");
     EXPECT_FALSE(ClockRunning(u.game));
+}
+
+TEST(SaveFile, PlayedGameHoldsOnlyValuesInRange) {
+    Started g;
+    playSomeGame(g.s());
+    const auto problems = save::RangeProblems(g.s());
+    EXPECT_TRUE(problems.empty()) << problems.size() << " values out of range, the first "
+                                  << problems.front();
 }

@@ -55,7 +55,7 @@ int AskYesNo(Game& game, const std::string& text, const std::string& title) {
 
 void AddMoney(Game& game, int64_t amount) {
     auto& s = game.state();
-    s.PlayerMoney += amount;
+    s.PlayerMoney = SaturatingAdd(s.PlayerMoney, amount, ranges::kMoneyLimit);
     s.WinRefresh[4] = 1;
     s.WinRefresh[61] = 1;
 }
@@ -77,8 +77,10 @@ bool QueueLevelUpLine(Game& game, const std::string& text) {
 
 void PlaySoundEffect(Game& game, int kind) {
     if (game.state().SettingSound == 2) return;
-    if (kind == 0) game.desktop().playSound("Sound/Gold.wav");
-    else if (kind == 1) game.desktop().playSound("Sound/Up.wav");
+    if (kind == 0)
+        game.desktop().playSound("Sound/Gold.wav");
+    else if (kind == 1)
+        game.desktop().playSound("Sound/Up.wav");
 }
 
 void UnloadAllForms(Game& game) {
@@ -88,9 +90,13 @@ void UnloadAllForms(Game& game) {
     }
 }
 
-void RemoveCloseBox(Form& form) { form.closePolicy = ClosePolicy::Removed; }
+void RemoveCloseBox(Form& form) {
+    form.closePolicy = ClosePolicy::Removed;
+}
 
-double GetDisplayColourCount(Game& game) { return game.desktop().displayColourCount(); }
+double GetDisplayColourCount(Game& game) {
+    return game.desktop().displayColourCount();
+}
 
 Bgr DialogBackColour(Game& game) {
     return GetDisplayColourCount(game) >= 65536.0 ? colors::LightGrey : colors::ButtonFace;

@@ -1,5 +1,6 @@
 #include "frame/name_window.h"
 
+#include "core/savable_text.h"
 #include "core/shell.h"
 #include "frame/main_window.h"
 #include "ui/windows.h"
@@ -30,7 +31,7 @@ NameWindow::NameWindow(Game& game) : Form(game, FormId::NewGameName) {
     add(ControlKind::TextBox, "Text1").at(720, 870, 2070, 315);
     add(ControlKind::Button, "Command1").at(360, 1320, 1095, 375).text("确定").defaultButton();
     add(ControlKind::Button, "Command2").at(1560, 1320, 1095, 375).text("取消").cancelButton();
-    ctl("Text1").maxLength = 9;
+    ctl("Text1").maxLength = ranges::kNameChars;
     for (int i : {0, 1}) {
         ctl("Shape1", i).filled = true;
         ctl("Shape1", i).backColor = colors::HeaderBlue;
@@ -52,6 +53,10 @@ void NameWindow::Click(Control& c) {
     const std::string name = ctl("Text1").caption;
     if (name.empty()) {
         ShowMessage(g, "请输入姓名。", s.GameTitle);
+        return;
+    }
+    if (!SavableText(name)) {
+        ShowMessage(g, kUnsavableName, s.GameTitle);
         return;
     }
     unloadMe();

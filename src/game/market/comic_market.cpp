@@ -242,7 +242,8 @@ void SellMarketSeries(Game& game) {
             if (s.ComicState[c] == 8) s.MarketComplete[i] = 1;
             continue;
         }
-        s.MarketCopiesSold[i] += RivalHourSale(game, i);
+        s.MarketCopiesSold[i] =
+            SaturatingAdd(s.MarketCopiesSold[i], RivalHourSale(game, i), ranges::kCopiesLimit);
     }
     s.WinRefresh[60] = 1;
 }

@@ -81,10 +81,11 @@ void WalkAssetRanking(Game& game) {
         const bool down = Int(2 * game.Rnd()) == 1;
         const int64_t d = Int(s.AssetRankStep[r] * static_cast<double>(Int(game.Rnd() * 500)));
         // A step down that would leave nothing becomes a step up: nobody here goes broke.
+        // Assets stop at the top of their range rather than overflow over a very long game.
         if (down && s.AssetRankAssets[r] - d > 0) {
             s.AssetRankAssets[r] -= d;
         } else {
-            s.AssetRankAssets[r] += d;
+            s.AssetRankAssets[r] = SaturatingAdd(s.AssetRankAssets[r], d, ranges::kMoneyLimit);
         }
     }
 }

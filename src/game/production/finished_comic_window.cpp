@@ -3,6 +3,7 @@
 #include "clock/calendar.h"
 #include "clock/experience.h"
 #include "core/game.h"
+#include "core/savable_text.h"
 #include "core/shell.h"
 #include "production/comic_records.h"
 #include "production/work_slots.h"
@@ -145,6 +146,10 @@ void FinishedComicTitleWindow::Click(Control& c) {
     const std::string title = ctl("Text1").caption;
     if (title.empty()) {
         ShowMessage(g, "请决定漫画的标题。", s.GameTitle);
+        return;
+    }
+    if (!SavableText(title)) {
+        ShowMessage(g, kUnsavableTitle, s.GameTitle);
         return;
     }
     if (ComicTitleTaken(s, title)) {

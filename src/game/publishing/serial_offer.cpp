@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/savable_text.h"
 #include "core/shell.h"
 #include "publishing/publishing_common.h"
 #include "publishing/publishing_rules.h"
@@ -19,14 +20,6 @@ constexpr int kMaxTitleChars = 11;
 
 bool ValidSlot(int slot) {
     return slot >= 0 && slot <= 5;
-}
-
-// Characters of a UTF-8 text.
-int CharCount(const std::string& text) {
-    int n = 0;
-    for (unsigned char ch : text)
-        if ((ch & 0xC0) != 0x80) ++n;
-    return n;
 }
 
 std::string FirstChars(const std::string& text, int count) {
@@ -131,6 +124,10 @@ void SerialTitleWindow::Click(Control& c) {
     const std::string title = ctl("Text1").caption;
     if (title.empty()) {
         ShowMessage(g, "请决定漫画的标题。", s.GameTitle);
+        return;
+    }
+    if (!SavableText(title)) {
+        ShowMessage(g, kUnsavableTitle, s.GameTitle);
         return;
     }
     for (int i = 0; i < s.ComicCount && i < Capacity(s.ComicTitle); ++i) {

@@ -10,12 +10,6 @@
 
 namespace ink {
 
-namespace {
-// A game with every table full saves to about 3.5 MB; anything far larger is no save file and is
-// not read into memory.
-constexpr std::uintmax_t kLargestSaveFile = 64u << 20;
-} // namespace
-
 void SaveGameCommand(Game& game) {
     PauseClock(game);
     const auto path = game.desktop().chooseSaveFile("保存文件", kSaveFileFilter);
@@ -38,14 +32,8 @@ void LoadGameCommand(Game& game) {
     // The whole file is read and checked into a state of its own first: a file that does not read
     // cleanly changes nothing, whether a game runs or the title screen shows.
     std::string bytes;
-    std::optional<std::string> fault;
-    std::error_code sizeError;
-    const auto size = std::filesystem::file_size(*path, sizeError);
-    if (!sizeError && size > kLargestSaveFile) {
-        fault = "这个文件太大，不是本游戏的存档文件。";
-    } else if (!save::ReadWholeFile(*path, bytes)) {
-        fault = "无法打开文件“" + *path + "”。";
-    } else {
+    std::optional<std::string> fault = save::ReadSaveFileBytes(*path, bytes);
+    if (!fault) {
         // Read once, into the game's spare state: emptying its counters is all a decode needs.
         GameState& trial = game.spareState();
         save::ClearCounters(trial);

@@ -1,6 +1,7 @@
 #include "saveload/save_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -380,9 +381,10 @@ class Reader {
                     for (int j = 0; j < inner; ++j) {
                         for (std::size_t n = 0; n < line.vars.size(); ++n) {
                             const int k = line.vars[n];
-                            if (auto f = readItem(cells_.at(vars, g, line, s_, static_cast<int>(p), j, n),
-                                                  isCount_[static_cast<std::size_t>(k)]))
-                                return f;
+                            const Cell cell = cells_.at(vars, g, line, s_, static_cast<int>(p), j, n);
+                            if (auto f = readItem(cell, isCount_[static_cast<std::size_t>(k)])) return f;
+                            if (auto what = OutOfRange(cell, vars[static_cast<std::size_t>(k)].range))
+                                return fault(*what);
                         }
                     }
                 }
@@ -409,6 +411,7 @@ class Reader {
         const int lineBefore = tok_.line();
         if (!tok_.next(t_))
             return "存档文件已损坏，无法读取（文件在第" + std::to_string(lineBefore) + "行提前结束了）。";
+        // Every text goes through the same code page, quoted or not.
         if (t_.quoted && !gbk_.decode(t_.bytes, text_)) return fault("有无法识别的文字");
         const char* const notNumber = isCount ? "数量不是数字" : "应是数字的地方不是数字";
         // The number an item spells, if any: a quoted text may spell one too.
@@ -421,7 +424,11 @@ class Reader {
             [&](auto* p) -> std::optional<std::string> {
                 using T = std::remove_pointer_t<decltype(p)>;
                 if constexpr (std::is_same_v<T, std::string>) {
-                    *p = t_.quoted ? text_ : std::string(t_.raw);
+                    if (t_.quoted) {
+                        *p = text_;
+                    } else if (!gbk_.decode(t_.raw, *p)) {
+                        return fault("有无法识别的文字");
+                    }
                 } else if constexpr (std::is_same_v<T, Value>) {
                     if (t_.quoted) {
                         *p = Value(text_);
@@ -476,6 +483,22 @@ class Reader {
 // the layout stops before it; a file without it reads as before.
 
 constexpr const char* kVolumesTag = "VolumesBeyond200";
+// The six columns of an entry, in the block's order.
+constexpr const char* kBlockColumns[] = {"ComicInstallmentVolume", "VolumePopularity", "VolumeMillionShown",
+                                         "VolumeCopiesSold",       "VolumePrice",      "VolumeStock"};
+
+const std::array<const VarRef*, 6>& BlockColumns() {
+    static const std::array<const VarRef*, 6> columns = [] {
+        std::array<const VarRef*, 6> found{};
+        for (std::size_t k = 0; k < found.size(); ++k)
+            for (const VarRef& v : StateVars())
+                if (std::string_view(kBlockColumns[k]) == v.name) found[k] = &v;
+        for (const VarRef* v : found)
+            if (!v) std::abort(); // a column that the state list does not hold
+        return found;
+    }();
+    return columns;
+}
 constexpr int kFirstEntryBeyond = 201;
 
 bool EntryInUse(const GameState& s, int c, int i) {
@@ -560,10 +583,12 @@ std::optional<std::string> Reader::readVolumesBeyondLayout() {
         if (auto f = readItem(Cell(&c), true)) return f;
         if (auto f = readItem(Cell(&i), true)) return f;
         if (c < 0 || c >= comics || i < kFirstEntryBeyond || i >= entries) return fault("数量超出了上限");
-        for (Cell cell : {Cell(&s_.ComicInstallmentVolume[c][i]), Cell(&s_.VolumePopularity[c][i]),
-                          Cell(&s_.VolumeMillionShown[c][i]), Cell(&s_.VolumeCopiesSold[c][i]),
-                          Cell(&s_.VolumePrice[c][i]), Cell(&s_.VolumeStock[c][i])})
+        for (const VarRef* column : BlockColumns()) {
+            const VarRef& v = *column;
+            const Cell cell = v.cell(s_, c, i);
             if (auto f = readItem(cell, false)) return f;
+            if (auto what = OutOfRange(cell, v.range)) return fault(*what);
+        }
     }
     return std::nullopt;
 }
@@ -601,6 +626,52 @@ Encoded EncodeSaveFile(const GameState& cs) {
     WriteVolumesBeyondLayout(s, w);
     if (!w.problem.empty()) return {{}, w.problem};
     return {std::move(w.out), {}};
+}
+
+std::optional<std::string> OutOfRange(const Cell& cell, const VarRange& range) {
+    auto number = [&](double x) -> std::optional<std::string> {
+        if (!(x >= range.lo && x <= range.hi)) return std::string("数字超出了范围");
+        return std::nullopt;
+    };
+    auto text = [&](const std::string& t) -> std::optional<std::string> {
+        if (CharCount(t) > range.maxChars) return std::string("文字太长了");
+        return std::nullopt;
+    };
+    return std::visit(
+        [&](auto* p) -> std::optional<std::string> {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return text(*p);
+            } else if constexpr (std::is_same_v<T, Value>) {
+                if (p->isEmpty()) return std::nullopt;
+                if (p->isText()) return text(p->text());
+                return number(p->number());
+            } else if constexpr (std::is_same_v<T, Currency>) {
+                return number(p->toDouble());
+            } else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
+                // The bounds are whole numbers well inside a double's exact range.
+                if (*p < static_cast<int64_t>(range.lo) || *p > static_cast<int64_t>(range.hi))
+                    return std::string("数字超出了范围");
+                return std::nullopt;
+            } else {
+                return number(static_cast<double>(*p));
+            }
+        },
+        cell);
+}
+
+std::vector<std::string> RangeProblems(const GameState& cs) {
+    GameState& s = const_cast<GameState&>(cs); // the cells are only read
+    std::vector<std::string> out;
+    for (const VarRef& v : StateVars()) {
+        if (!v.saved) continue;
+        for (int i = 0; i <= (v.dims >= 1 ? v.hi1 : 0); ++i)
+            for (int j = 0; j <= (v.dims == 2 ? v.hi2 : 0); ++j)
+                if (OutOfRange(v.cell(s, i, j), v.range))
+                    out.push_back(std::string(v.name) + "(" + std::to_string(i) + ", " + std::to_string(j) +
+                                  ")");
+    }
+    return out;
 }
 
 std::optional<std::string> DecodeSaveFile(std::string_view bytes, GameState& s) {
@@ -658,19 +729,37 @@ std::optional<std::string> CheckCounters(const GameState& cs) {
     return std::nullopt;
 }
 
+namespace {
+
+// The file a path names, through any symbolic links, so that a save over a link replaces the file
+// it points to and the link stays. A link that goes round in circles is left as it is.
+std::filesystem::path FileBehindLinks(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    fs::path p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) return p;
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) return p;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return path;
+}
+
+} // namespace
+
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
     namespace fs = std::filesystem;
-    const fs::path target(path);
+    const fs::path target = FileBehindLinks(fs::path(path));
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
-    std::string name = ".";
-    name.append(target.filename().string()).append(".XXXXXX");
-    std::string tmpl = (dir / name).string();
+    // A short name of its own, so that it fits wherever the target's name fits.
+    std::string tmpl = (dir / ".inkmoor-XXXXXX").string();
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) return false;
     bool ok = true;
     struct stat st {};
-    ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    ::fchmod(fd, ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (ok && left > 0) {
@@ -685,37 +774,54 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     }
     if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(tmpl.c_str(), path.c_str()) != 0) ok = false;
+    if (ok && std::rename(tmpl.c_str(), target.c_str()) != 0) ok = false;
     if (!ok) ::unlink(tmpl.c_str());
     return ok;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+std::optional<std::string> ReadSaveFileBytes(const std::string& path, std::string& bytes) {
+    const std::string cannotOpen = "无法打开文件“" + path + "”。";
+    // Non-blocking, so that a pipe without a writer cannot hold the game at the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return cannotOpen;
     struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return cannotOpen;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::string(kNotASaveFile);
+    }
+    std::optional<std::string> fault;
+    if (static_cast<std::uintmax_t>(st.st_size) > kLargestSaveFile) fault = kTooLarge;
+    // Straight into one buffer of the file's size. The limit holds while reading too: a file may
+    // grow, or report no size at all.
+    const std::size_t limit = kLargestSaveFile;
     std::string read;
-    bool ok = ::fstat(fd, &st) == 0;
-    // Straight into one buffer of the file's size; a file that grows meanwhile is read to its end.
-    if (ok && S_ISREG(st.st_mode) && st.st_size > 0) read.resize(static_cast<std::size_t>(st.st_size) + 1);
+    if (!fault) read.resize(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), limit) + 1);
     std::size_t used = 0;
-    while (ok) {
-        if (used == read.size()) read.resize(std::max<std::size_t>(2 * used, 65536));
+    while (!fault) {
+        if (used == read.size()) read.resize(std::min(std::max<std::size_t>(2 * used, 65536), limit + 1));
         const ssize_t n = ::read(fd, read.data() + used, read.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ok = false;
+            fault = cannotOpen;
         } else if (n == 0) {
             break;
         } else {
             used += static_cast<std::size_t>(n);
+            if (used > limit) fault = kTooLarge;
         }
     }
     ::close(fd);
-    if (!ok) return false;
+    if (fault) {
+        bytes.clear();
+        return fault;
+    }
     read.resize(used);
     bytes = std::move(read);
-    return true;
+    return std::nullopt;
 }
 
 std::optional<std::string> WriteSaveFile(const GameState& s, const std::string& path) {

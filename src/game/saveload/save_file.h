@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "saveload/save_layout.h"
 #include "state/game_state.h"
 
 namespace ink::save {
@@ -32,13 +33,30 @@ void ClearCounters(GameState& s);
 // variable of `to` as it was: the same as decoding the file again over `to`, without reading it twice.
 void CopyDecodedItems(const GameState& from, GameState& to);
 
+// Why an item's value lies outside its variable's range (a number past its bounds, a text longer
+// than its window allows), or nullopt when it lies within.
+std::optional<std::string> OutOfRange(const Cell& cell, const VarRange& range);
+// Every saved element of the state outside its range, as "Name(i, j)": empty for a state that
+// saves to a file the reader takes.
+std::vector<std::string> RangeProblems(const GameState& s);
+
 // The counters the game indexes its tables with, checked against the tables' capacities.
 std::optional<std::string> CheckCounters(const GameState& s);
 
 // Writes the bytes to a temporary file in the target's folder and renames it over the target, so
 // the previous file stays whole unless the new one was written completely.
+// A symbolic link is written through: the file it names is replaced and the link stays.
 bool ReplaceFile(const std::string& path, std::string_view bytes);
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+// A game with every table full saves to about 3.5 MB; anything far larger is no save file and is
+// not read into memory.
+inline constexpr std::size_t kLargestSaveFile = 64u << 20;
+inline constexpr const char* kTooLarge = "这个文件太大，不是本游戏的存档文件。";
+inline constexpr const char* kNotASaveFile = "这个文件不是本游戏的存档文件。";
+
+// Reads a save file whole: only a regular file (not a pipe, a device or a folder), and never more
+// than kLargestSaveFile bytes, whatever size the file claims. nullopt on success, else the message.
+std::optional<std::string> ReadSaveFileBytes(const std::string& path, std::string& bytes);
 
 // The message of a failed write.
 inline constexpr const char* kWriteFailed = "关闭文件时发生了错误，请再尝试一次。";

@@ -321,11 +321,14 @@ const Built& built() {
 } // namespace
 
 const std::vector<VarRef>& StateVars() {
+    using namespace ranges;
     static const std::vector<VarRef> vars = {
-#define INK_S(run, Name, Type, flags) {#Name, 0, 0, 0, isSaved(flags), &cellOf<&GameState::Name>},
-#define INK_A(run, Name, Type, hi, flags) {#Name, 1, hi, 0, isSaved(flags), &cellOf<&GameState::Name>},
-#define INK_A2(run, Name, Type, hi1, hi2, flags)                                                             \
-    {#Name, 2, hi1, hi2, isSaved(flags), &cellOf<&GameState::Name>},
+#define INK_S(run, Name, Type, flags, range)                                                                 \
+    {#Name, 0, 0, 0, isSaved(flags), &cellOf<&GameState::Name>, range},
+#define INK_A(run, Name, Type, hi, flags, range)                                                             \
+    {#Name, 1, hi, 0, isSaved(flags), &cellOf<&GameState::Name>, range},
+#define INK_A2(run, Name, Type, hi1, hi2, flags, range)                                                      \
+    {#Name, 2, hi1, hi2, isSaved(flags), &cellOf<&GameState::Name>, range},
 #include "state/state_vars.inc"
 #undef INK_S
 #undef INK_A

@@ -20,6 +20,8 @@ struct VarRef {
     bool saved;
     // The element (i, j); unused indexes are 0. The indexes must lie within the bounds.
     Cell (*cell)(GameState&, int i, int j);
+    // The values its items may hold; the reader refuses a file with an item outside.
+    VarRange range;
 };
 
 // Every variable of the state list, in declaration order.

@@ -7,6 +7,7 @@
 
 #include "currency.h"
 #include "value.h"
+#include "var_range.h"
 
 namespace ink {
 
@@ -20,10 +21,8 @@ using val = Value;
 using cur = Currency;
 } // namespace statetypes
 
-template <class T, int Hi>
-using Arr = std::array<T, Hi + 1>; // bounds 0..Hi
-template <class T, int Hi1, int Hi2>
-using Arr2 = std::array<std::array<T, Hi2 + 1>, Hi1 + 1>;
+template <class T, int Hi> using Arr = std::array<T, Hi + 1>; // bounds 0..Hi
+template <class T, int Hi1, int Hi2> using Arr2 = std::array<std::array<T, Hi2 + 1>, Hi1 + 1>;
 
 enum VarFlags : unsigned { SAVED = 1u, UNSAVED = 0u, KEPT = 2u };
 
@@ -45,9 +44,9 @@ struct GameState {
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
 
-#define INK_S(run, Name, Type, flags) statetypes::Type Name{};
-#define INK_A(run, Name, Type, hi, flags) Arr<statetypes::Type, hi> Name{};
-#define INK_A2(run, Name, Type, hi1, hi2, flags) Arr2<statetypes::Type, hi1, hi2> Name{};
+#define INK_S(run, Name, Type, flags, range) statetypes::Type Name{};
+#define INK_A(run, Name, Type, hi, flags, range) Arr<statetypes::Type, hi> Name{};
+#define INK_A2(run, Name, Type, hi1, hi2, flags, range) Arr2<statetypes::Type, hi1, hi2> Name{};
 #include "state_vars.inc"
 #undef INK_S
 #undef INK_A
@@ -55,18 +54,16 @@ struct GameState {
 
     // Calls f(info, variable) for every variable in declaration order. The variable is passed as
     // the member itself: a scalar, an Arr or an Arr2.
-    template <class F>
-    void visit(F&& f) {
-#define INK_S(run, Name, Type, flags) f(VarInfo{#Name, run, 0, 0, 0, flags}, Name);
-#define INK_A(run, Name, Type, hi, flags) f(VarInfo{#Name, run, 1, hi, 0, flags}, Name);
-#define INK_A2(run, Name, Type, hi1, hi2, flags) f(VarInfo{#Name, run, 2, hi1, hi2, flags}, Name);
+    template <class F> void visit(F&& f) {
+#define INK_S(run, Name, Type, flags, range) f(VarInfo{#Name, run, 0, 0, 0, flags}, Name);
+#define INK_A(run, Name, Type, hi, flags, range) f(VarInfo{#Name, run, 1, hi, 0, flags}, Name);
+#define INK_A2(run, Name, Type, hi1, hi2, flags, range) f(VarInfo{#Name, run, 2, hi1, hi2, flags}, Name);
 #include "state_vars.inc"
 #undef INK_S
 #undef INK_A
 #undef INK_A2
     }
-    template <class F>
-    void visit(F&& f) const {
+    template <class F> void visit(F&& f) const {
         const_cast<GameState*>(this)->visit([&](const VarInfo& i, const auto& v) { f(i, v); });
     }
 };

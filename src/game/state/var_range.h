@@ -1,0 +1,75 @@
+#pragma once
+// The values a saved variable can hold in a game, as the state list gives them: a number lies
+// within [lo, hi], a text has at most maxChars characters. A file whose item leaves its variable's
+// range is refused, so the game never runs on a value its arithmetic was not made for.
+#include <cstdint>
+#include <string_view>
+
+namespace ink {
+
+struct VarRange {
+    double lo = 0, hi = 0; // numbers; both 0 with maxChars > 0: a text only
+    int maxChars = 0;      // texts; 0: no text
+    bool holdsNumbers() const { return lo != 0 || hi != 0; }
+};
+
+namespace ranges {
+
+// Money, copies, fees and assets: sums of many of these still fit a 64-bit whole number, and the
+// game's own arithmetic on them saturates at these ends (money over a very long game).
+inline constexpr int64_t kMoneyLimit = 1'000'000'000'000'000; // 10^15 yen
+inline constexpr int64_t kCopiesLimit = 1'000'000'000'000'000;
+// A code, counter or position with no tighter limit: sums, differences and negations of a few of
+// these stay within a 32-bit whole number.
+inline constexpr double kWide = 1'000'000;
+// Fame, popularity, ratings and scores.
+inline constexpr double kReal = 1'000'000'000;
+// Knowledge points and setting levels (shown and drawn as whole numbers).
+inline constexpr double kPoints = 1'000'000;
+// An asset ranking's step: its assets over 200 000, at most.
+inline constexpr double kAssetStepLimit = static_cast<double>(kMoneyLimit) / 200'000;
+// Positions and sizes in the studio scene, in pixels.
+inline constexpr double kScene = 100'000;
+// The player's name as the name window lets it be typed.
+inline constexpr int kNameChars = 9;
+// A comic's title: typed in the title windows (11 characters at most) or one of the game's own
+// working titles ("短篇漫画(未授权的小说)"), with room to spare.
+inline constexpr int kTitleChars = 32;
+// A text the game composes or takes from its tables (lines, descriptions, messages).
+inline constexpr int kTextChars = 4096;
+
+constexpr VarRange num(double lo, double hi) {
+    return {lo, hi, 0};
+}
+constexpr VarRange text(int maxChars) {
+    return {0, 0, maxChars};
+}
+inline constexpr VarRange wide = num(-kWide, kWide);
+inline constexpr VarRange money = num(-static_cast<double>(kMoneyLimit), static_cast<double>(kMoneyLimit));
+inline constexpr VarRange copies = num(0, static_cast<double>(kCopiesLimit));
+inline constexpr VarRange anyText = text(kTextChars);
+// An item that holds a number, a text or nothing.
+inline constexpr VarRange reserved = {-static_cast<double>(kMoneyLimit), static_cast<double>(kMoneyLimit),
+                                      kTextChars};
+inline constexpr VarRange unsaved = {};
+
+} // namespace ranges
+
+// Characters of a UTF-8 text, as a range's maxChars counts them.
+constexpr int CharCount(std::string_view text) {
+    int n = 0;
+    for (char ch : text)
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Adds to a money, copies or assets amount and stops at the ends of its range instead of
+// overflowing.
+constexpr int64_t SaturatingAdd(int64_t a, int64_t b, int64_t limit) {
+    if (b > 0 && a > limit - b) return limit;
+    if (b < 0 && a < -limit - b) return -limit;
+    const int64_t r = a + b;
+    return r > limit ? limit : r < -limit ? -limit : r;
+}
+
+} // namespace ink

@@ -1,0 +1,309 @@
+// Damaged and crafted save files over a running game, odd names and titles, special files and odd
+// target paths: each is refused with one message and leaves the game as it was, or is taken and
+// then plays on without fault.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "frame/main_window.h"
+#include "core/savable_text.h"
+#include "core/shell.h"
+#include "market/market_step.h"
+#include "saveload/save_file.h"
+#include "support/game_step_support.h"
+#include "support/scripted_desktop.h"
+#include "ui/windows.h"
+
+using namespace ink;
+using ink::testing::ScriptedGame;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path tempFolder() {
+    std::string tmpl = (fs::path(::testing::TempDir()) / "inkmoor-damage-XXXXXX").string();
+    const char* made = ::mkdtemp(tmpl.data());
+    EXPECT_NE(made, nullptr);
+    return fs::path(tmpl);
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+std::string encoded(const GameState& s) {
+    auto e = save::EncodeSaveFile(s);
+    EXPECT_EQ(e.problem, "");
+    return e.bytes;
+}
+
+// A game started from the name window, with its scene and status windows open; every modal window
+// that a day of play may bring is closed at once.
+struct Running {
+    ScriptedGame t;
+    Running() {
+        StartProgram(t.game);
+        t.player.once(FormId::NewGameName, [](Form& f) {
+            f.setText("Text1", "阿明");
+            f.click("Command1");
+        });
+        main().menuClick("MNewGame");
+    }
+    GameState& s() { return t.game.state(); }
+    Form& main() { return *t.game.windows().find(FormId::MainFrame); }
+    // Loads the file through the load command; returns the messages it showed.
+    std::vector<std::string> load(const fs::path& file) {
+        t.player.clearShown();
+        t.player.openFiles = {file.string()};
+        main().menuClick("MLoadGame");
+        return t.player.messages();
+    }
+    // A game day of clock steps with the scene open, whatever windows it brings.
+    void playADay() {
+        for (int id = 1; id <= 68; ++id)
+            t.player.when(static_cast<FormId>(id), [](Form& f) { f.unloadMe(); });
+        t.player.answerYesNo(std::vector<bool>(200, false));
+        auto& st = s();
+        st.ActivityKind = 2; // time passes at home
+        st.ClockMinutesPerStep = 30;
+        st.ActivityTimeAdvance = 1;
+        const int day = st.ClockDay;
+        for (int n = 0; n < 4000 && st.ClockDay == day && st.GameRunning == 1; ++n) {
+            main().tick();
+            if (Form* scene = t.game.windows().find(FormId::Scene)) scene->tick();
+        }
+        EXPECT_TRUE(st.ClockDay != day || st.GameRunning == 0) << "a day went by";
+    }
+};
+
+// The game's own save of a running game with one of its values replaced by a sentinel, and the
+// sentinel's text in the file then replaced by the crafted item.
+std::string crafted(const GameState& s, void (*mark)(GameState&), const std::string& sentinel,
+                    const std::string& item) {
+    auto copy = std::make_unique<GameState>(s); // far too large for the stack
+    mark(*copy);
+    std::string bytes = encoded(*copy);
+    const auto at = bytes.find(sentinel);
+    EXPECT_NE(at, std::string::npos) << sentinel;
+    EXPECT_EQ(bytes.find(sentinel, at + 1), std::string::npos) << sentinel << " twice";
+    if (at != std::string::npos) bytes.replace(at, sentinel.size(), item);
+    return bytes;
+}
+
+} // namespace
+
+TEST(FuzzSeeds, TheGamesOwnSavesLoad) {
+    // With INKMOOR_FUZZ_SEEDS set to a folder, the saves are also left there as the fuzzer's seeds.
+    Running g;
+    const char* seeds = std::getenv("INKMOOR_FUZZ_SEEDS");
+    const fs::path dir = seeds ? fs::path(seeds) : tempFolder();
+    g.t.player.saveFiles = {(dir / "new_game.tkv").string()};
+    g.main().menuClick("MSaveGame");
+    g.playADay();
+    g.t.player.saveFiles = {(dir / "first_day.tkv").string()};
+    g.main().menuClick("MSaveGame");
+    for (const char* name : {"new_game.tkv", "first_day.tkv"}) {
+        EXPECT_TRUE(g.load(dir / name).empty()) << name;
+        EXPECT_TRUE(save::RangeProblems(g.s()).empty()) << name;
+    }
+}
+
+TEST(LoadCommand, CraftedItemsOutsideTheGamesRangesAreRefused) {
+    Running g;
+    auto& s = g.s();
+    ASSERT_GT(s.MarketCount, 0);
+    ASSERT_GT(s.AssetRankCount, 1);
+    ASSERT_GT(s.CharacterCount, 0);
+    ASSERT_GT(s.ThemeCount, 0);
+    const std::string big = "\"" + std::string(1 << 20, 'x') + "\"";
+    struct Case {
+        const char* what;
+        void (*mark)(GameState&);
+        const char* sentinel;
+        std::string item;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"sprite width", [](GameState& st) { st.SpriteWidth[3] = 918273; }, "918273", "-2147483648", "范围"},
+        {"clock hour", [](GameState& st) { st.ClockHour = 918273; }, "918273", "2147483647", "范围"},
+        {"theme knowledge", [](GameState& st) { st.ThemeKnowledge[0] = 918273; }, "918273", "1E+300", "范围"},
+        {"asset step", [](GameState& st) { st.AssetRankStep[1] = 918273; }, "918273", "1E+18", "范围"},
+        {"market momentum", [](GameState& st) { st.MarketMomentum[0] = 918273; }, "918273", "1E+300", "范围"},
+        {"days to the next volume", [](GameState& st) { st.MarketDaysToNextVolume[0] = 918273; }, "918273",
+         "-2147483648", "范围"},
+        {"copies sold", [](GameState& st) { st.MarketCopiesSold[0] = 918273; }, "918273",
+         "9223372036854775000", "范围"},
+        {"assets", [](GameState& st) { st.AssetRankAssets[1] = 918273; }, "918273", "9223372036854775807",
+         "范围"},
+        {"walk frame", [](GameState& st) { st.CharacterWalkFrame[0] = 918273; }, "918273", "2147483647",
+         "范围"},
+        {"money", [](GameState& st) { st.PlayerMoney = 918273; }, "918273", "1000000000000001", "范围"},
+        {"unquoted name not in GBK", [](GameState& st) { st.PlayerName = "QQNAMEQQ"; }, "\"QQNAMEQQ\"",
+         "\x81\x7f", "无法识别"},
+        {"name longer than its window", [](GameState& st) { st.PlayerName = "QQNAMEQQ"; }, "\"QQNAMEQQ\"",
+         "\"0123456789\"", "太长"},
+        {"title longer than any the game gives", [](GameState& st) { st.SlotTitle[0] = "QQTITLEQQ"; },
+         "\"QQTITLEQQ\"", "\"" + std::string(33, 'x') + "\"", "太长"},
+        {"name of a megabyte", [](GameState& st) { st.PlayerName = "QQNAMEQQ"; }, "\"QQNAMEQQ\"", big,
+         "太长"},
+        {"market title of a megabyte", [](GameState& st) { st.MarketTitle[0] = "QQTITLEQQ"; },
+         "\"QQTITLEQQ\"", big, "太长"},
+    };
+    const fs::path dir = tempFolder();
+    const std::string before = encoded(s);
+    for (const auto& c : cases) {
+        writeFile(dir / "bad.tkv", crafted(s, c.mark, c.sentinel, c.item));
+        const auto messages = g.load(dir / "bad.tkv");
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_NE(messages[0].find(c.says), std::string::npos) << c.what << ": " << messages[0];
+        EXPECT_NE(messages[0].find("行"), std::string::npos) << c.what << ": the line is named";
+        EXPECT_EQ(encoded(s), before) << c.what << ": the game changed";
+        EXPECT_TRUE(g.t.game.windows().isLoaded(FormId::Scene)) << c.what;
+        EXPECT_TRUE(ClockRunning(g.t.game)) << c.what;
+    }
+}
+
+TEST(LoadCommand, UnquotedTextsAndValuesAtTheEndsOfTheirRangesPlayOn) {
+    Running g;
+    auto& s = g.s();
+    // Texts written without their quotes read through the same code page.
+    std::string bytes = crafted(
+        s,
+        [](GameState& st) {
+            st.PlayerName = "QQNAMEQQ";
+            st.MarketTitle[0] = "QQTITLEQQ";
+            st.AssetRankName[1] = "QQRANKQQ";
+        },
+        "\"QQNAMEQQ\"", "\xB0\xA2\xC3\xF7");                                    // 阿明
+    bytes.replace(bytes.find("\"QQTITLEQQ\""), 11, "\xD0\xC7\xD6\xAE\xBA\xA3"); // 星之海
+    bytes.replace(bytes.find("\"QQRANKQQ\""), 10, "\xD0\xC7");                  // 星
+    const fs::path dir = tempFolder();
+    writeFile(dir / "unquoted.tkv", bytes);
+    ASSERT_EQ(g.load(dir / "unquoted.tkv"), std::vector<std::string>{});
+    EXPECT_EQ(s.PlayerName, "阿明");
+    EXPECT_EQ(s.MarketTitle[0], "星之海");
+    EXPECT_EQ(s.AssetRankName[1], "星");
+    g.playADay();
+    g.t.player.saveFiles = {(dir / "again.tkv").string()};
+    g.main().menuClick("MSaveGame");
+    EXPECT_EQ(g.t.player.messages(), std::vector<std::string>{}) << "the game saves again";
+
+    // Every value the damaged files pushed past the game's ranges, now at the ends of them.
+    s.SpriteWidth[s.CharacterSprite[0] >= 0 ? s.CharacterSprite[0] : 0] = 100'000;
+    s.ClockHour = 23;
+    s.ThemeKnowledge[0] = ranges::kPoints;
+    s.AssetRankStep[1] = ranges::kAssetStepLimit;
+    s.MarketMomentum[0] = ranges::kWide;
+    s.MarketDaysToNextVolume[0] = -1'000'000;
+    s.MarketCopiesSold[0] = ranges::kCopiesLimit;
+    s.AssetRankAssets[1] = ranges::kMoneyLimit;
+    s.CharacterWalkFrame[0] = 5;
+    s.PlayerMoney = ranges::kMoneyLimit - 1;
+    ASSERT_TRUE(save::RangeProblems(s).empty());
+    ASSERT_FALSE(save::WriteSaveFile(s, (dir / "ends.tkv").string()));
+    ASSERT_EQ(g.load(dir / "ends.tkv"), std::vector<std::string>{});
+    g.playADay();
+    AddMoney(g.t.game, ranges::kMoneyLimit);
+    EXPECT_EQ(s.PlayerMoney, ranges::kMoneyLimit) << "money stops at the top of its range";
+    AddMoney(g.t.game, -3 * ranges::kMoneyLimit);
+    EXPECT_EQ(s.PlayerMoney, -ranges::kMoneyLimit);
+    WalkAssetRanking(g.t.game);
+    EXPECT_TRUE(save::RangeProblems(s).empty()) << save::RangeProblems(s).front();
+    g.t.player.saveFiles = {(dir / "again.tkv").string()};
+    g.main().menuClick("MSaveGame");
+    EXPECT_EQ(g.load(dir / "again.tkv"), std::vector<std::string>{}) << "what the game saved loads";
+}
+
+TEST(LoadCommand, SpecialFilesReturnAtOnceWithAMessage) {
+    Running g;
+    const fs::path dir = tempFolder();
+    ASSERT_EQ(::mkfifo((dir / "pipe.tkv").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.tkv");
+    fs::create_directory(dir / "folder.tkv");
+    {
+        // A sparse file past the limit: no bytes on disk.
+        std::ofstream(dir / "huge.tkv").close();
+        fs::resize_file(dir / "huge.tkv", save::kLargestSaveFile + 1);
+    }
+    const std::string before = encoded(g.s());
+    const struct {
+        const char* name;
+        const char* says;
+    } cases[] = {{"pipe.tkv", save::kNotASaveFile},
+                 {"zero.tkv", save::kNotASaveFile},
+                 {"folder.tkv", save::kNotASaveFile},
+                 {"huge.tkv", save::kTooLarge}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(g.load(dir / c.name), std::vector<std::string>{c.says}) << c.name;
+        EXPECT_EQ(encoded(g.s()), before) << c.name;
+    }
+}
+
+TEST(SaveCommand, LongNamesAndLinksSave) {
+    Running g;
+    const fs::path dir = tempFolder();
+    // The longest names a folder holds leave no room for a temporary name made from them.
+    const fs::path longName = dir / (std::string(246, 'a') + ".tkv");
+    g.t.player.saveFiles = {longName.string()};
+    g.main().menuClick("MSaveGame");
+    EXPECT_EQ(g.t.player.messages(), std::vector<std::string>{});
+    EXPECT_EQ(readFile(longName), encoded(g.s()));
+
+    // A save over a symbolic link replaces the file it names and keeps the link.
+    fs::create_directory(dir / "saves");
+    writeFile(dir / "saves" / "real.tkv", "previous");
+    fs::create_symlink("saves/real.tkv", dir / "link.tkv");
+    g.t.player.saveFiles = {(dir / "link.tkv").string()};
+    g.main().menuClick("MSaveGame");
+    EXPECT_EQ(g.t.player.messages(), std::vector<std::string>{});
+    EXPECT_TRUE(fs::is_symlink(dir / "link.tkv"));
+    EXPECT_EQ(readFile(dir / "saves" / "real.tkv"), encoded(g.s()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "saves"), fs::directory_iterator()), 1)
+        << "no temporary file left";
+}
+
+TEST(NameAndTitleWindows, TextsASaveCannotHoldAreRefusedWhereTyped) {
+    const char* unsavable[] = {"阿明😀", "김철수", "𠀀"};
+    for (const char* text : unsavable) EXPECT_FALSE(SavableText(text)) << text;
+    EXPECT_TRUE(SavableText("阿明 Ink"));
+
+    ScriptedGame t;
+    StartProgram(t.game);
+    bool typedAgain = false;
+    t.player.once(FormId::NewGameName, [&](Form& f) {
+        f.setText("Text1", "김철수");
+        f.click("Command1");
+        typedAgain = t.game.windows().isLoaded(FormId::NewGameName);
+        f.setText("Text1", "阿明");
+        f.click("Command1");
+    });
+    t.game.windows().find(FormId::MainFrame)->menuClick("MNewGame");
+    EXPECT_TRUE(typedAgain) << "the name window stays open";
+    EXPECT_EQ(t.player.messages(), std::vector<std::string>{kUnsavableName});
+    EXPECT_EQ(t.game.state().PlayerName, "阿明");
+
+    for (FormId title : {FormId::FinishedComicTitle, FormId::SerialTitle}) {
+        t.player.clearShown();
+        Form& f = t.game.windows().load(title);
+        f.setText("Text1", "星😀");
+        f.click("Command1");
+        EXPECT_EQ(t.player.messages(), std::vector<std::string>{kUnsavableTitle}) << static_cast<int>(title);
+        EXPECT_TRUE(t.game.windows().isLoaded(title));
+        t.game.windows().unload(title);
+    }
+}
