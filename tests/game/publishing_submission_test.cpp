@@ -252,7 +252,9 @@ TEST(BringIn, ComicListScrollsOnlyWithMoreThanSevenComics) {
             EXPECT_EQ(bar.max > 0, c.scrolls);
             EXPECT_EQ(bar.enabled, c.scrolls);
             const Control& last = f.ctl("Label7", c.comics - 1);
-            if (!c.scrolls) EXPECT_LE(last.top + last.height, f.ctl("Picture3").height) << "the last title shows";
+            if (!c.scrolls) {
+                EXPECT_LE(last.top + last.height, f.ctl("Picture3").height) << "the last title shows";
+            }
             f.click("Command1");
         });
         t.game.windows().showModal(c.window);
