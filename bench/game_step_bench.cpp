@@ -74,13 +74,15 @@ void BM_LateGameTick(benchmark::State& st) {
     Figure("tick_p99_late_game", d.p99, "us");
     Figure("late_game_play_seconds", playSeconds, "s");
     Figure("late_game_comics", s.ComicCount, "comics");
-    int serials = 0, volumes = 0;
+    int serials = 0, volumes = 0, media = 0;
     for (int c = 0; c < s.ComicCount && c < Capacity(s.ComicState); ++c) {
         if (s.ComicState[c] == 7 || s.ComicState[c] == 8) ++serials;
         volumes += s.ComicVolumeCount[c];
+        if (s.ComicAnimeState[c] != 0 || s.ComicFilmState[c] != 0) ++media;
     }
     Figure("late_game_serials", serials, "serials");
     Figure("late_game_volumes", volumes, "volumes");
+    Figure("late_game_media_deals", media, "comics");
     Figure("late_game_market_series", s.MarketCount, "series");
     int byState[16] = {};
     for (int c = 0; c < s.ComicCount && c < Capacity(s.ComicState); ++c)

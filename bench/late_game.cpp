@@ -3,8 +3,9 @@
 #include <string>
 
 #include "clock/event_queue.h"
-#include "frame/main_window.h"
 #include "core/shell.h"
+#include "frame/main_window.h"
+#include "publishing/publishing_common.h"
 #include "state/table.h"
 #include "ui/form.h"
 #include "ui/windows.h"
@@ -12,6 +13,8 @@
 namespace ink::bench {
 
 namespace {
+
+constexpr int kKnownMagazine = 6;
 
 // The default button when the window has a usable one, else the first usable button.
 Control* ButtonToPress(Form& form) {
@@ -116,7 +119,8 @@ namespace {
 void Morning(Game& game, int day) {
     auto& s = game.state();
     Form& main = *game.windows().find(FormId::MainFrame);
-    if (s.SlotBusyCount < 6) main.menuClick("MNewZuvra");
+    // Three own comics at most: the other slots stay free for the editors' one-shots and serials.
+    if (s.SlotBusyCount < 3) main.menuClick("MNewZuvra");
     if (s.GameRunning != 1) return;
     if (day % 3 == 0) main.menuClick("MZuvraOkuru");
     if (s.GameRunning != 1) return;
@@ -151,6 +155,9 @@ PlayReport PlayLateGame(Game& game, AutoPlayer& player, int years, uint64_t seed
         name.click("Command1");
     }
     auto& s = game.state();
+    // The player starts known to one magazine (as after a won newcomer award and two accepted
+    // comics), so that its editors offer one-shots and then a serial.
+    pub::ChangeRelations(s, kKnownMagazine, 3);
     main.menuClick("MSFast");
     const int lastYear = s.ClockYear + years;
     int day = 0;

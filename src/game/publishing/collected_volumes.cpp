@@ -51,23 +51,56 @@ int UsableVolumes(const GameState& s, int c) {
 
 // The royalty of the sale: a tenth of the cover price per copy, the fraction of a yen dropped.
 int64_t Royalty(int64_t copies, Currency price) {
+    constexpr int64_t scale = 10 * Currency::kScale;
+    int64_t tenths64 = 0;
+    if (!__builtin_mul_overflow(copies, price.units, &tenths64)) {
+        // The common case, without the slow division of wide numbers; the same result.
+        int64_t q = tenths64 / scale;
+        if (tenths64 % scale != 0 && tenths64 < 0) --q;
+        return q;
+    }
     const __int128 tenths = static_cast<__int128>(copies) * price.units;
-    const __int128 scale = 10 * Currency::kScale;
     __int128 q = tenths / scale;
     if (tenths % scale != 0 && tenths < 0) --q;
     return static_cast<int64_t>(q);
 }
 
+// Int() without the call to the library's floor: the same whole part for every number whose whole
+// part a 64-bit number holds, and Int()'s own answer for any other.
+inline int64_t WholePart(double d) {
+    if (!(d > -9.0e18 && d < 9.0e18)) [[unlikely]]
+        return Int(d);
+    const auto i = static_cast<int64_t>(d);
+    return static_cast<double>(i) > d ? i - 1 : i;
+}
+
+// What a volume's hour reads of its comic and of the player, read once per comic and again after
+// anything that shows a window (a window's own loop may let anything change).
+struct ComicHour {
+    int64_t cap = 0;
+    int publisher = -1;
+    bool sleeping = false;
+};
+
+ComicHour ReadComicHour(const GameState& s, int c) {
+    ComicHour h;
+    h.cap = VolumeSalesCap(s.ComicAnimeState[c], s.ComicFilmState[c]);
+    h.publisher = PublisherOf(s, s.ComicMagazine[c]) - 1;
+    h.sleeping = s.PlayerLifeState == LIFE_SLEEPING;
+    return h;
+}
+
 // One volume's hour. Adds its stock to `deadStock` when it is dead. False when the game has ended.
-bool SellVolume(Game& game, int c, int j, int64_t& deadStock) {
+bool SellVolume(Game& game, int c, int j, int64_t& deadStock, ComicHour& hour) {
     auto& s = game.state();
     int64_t copies = 0;
     const double p = s.VolumePopularity[c][j];
     if (p > 0) {
-        copies = Int(p * p / 20 + s.ComicScore[c] * p / 20 + 11 * static_cast<double>(Int(game.Rnd() * 10)));
-        const double decayed = p - static_cast<double>(Int(p / 100)) - 1;
+        copies = WholePart(p * p / 20 + s.ComicScore[c] * p / 20 +
+                           11 * static_cast<double>(WholePart(game.Rnd() * 10)));
+        const double decayed = p - static_cast<double>(WholePart(p / 100)) - 1;
         s.VolumePopularity[c][j] = decayed;
-        const int64_t cap = VolumeSalesCap(s.ComicAnimeState[c], s.ComicFilmState[c]);
+        const int64_t cap = hour.cap;
         while (copies >= cap) copies = Halved(copies);
         if (s.VolumeStock[c][j] == 0 && decayed > 0) {
             s.PlayerFame += kReprintFame;
@@ -78,12 +111,13 @@ bool SellVolume(Game& game, int c, int j, int64_t& deadStock) {
                                                 : "卷决定增印15万册。";
             Talk(game, {"《" + s.ComicTitle[c] + "》的第" + std::to_string(j + 1) + what}, "担当 报告");
             if (Ended(game)) return false;
+            hour = ReadComicHour(s, c);
         }
     } else {
-        copies = 2 * Int(game.Rnd() * 2);
+        copies = 2 * WholePart(game.Rnd() * 2);
         deadStock += s.VolumeStock[c][j];
     }
-    if (s.PlayerLifeState == LIFE_SLEEPING) copies = Halved(copies);
+    if (hour.sleeping) copies = Halved(copies);
     // Never more than the stock, and never a stock below 0.
     copies = std::clamp<int64_t>(copies, 0, std::max<int64_t>(s.VolumeStock[c][j], 0));
 
@@ -102,15 +136,17 @@ bool SellVolume(Game& game, int c, int j, int64_t& deadStock) {
         s.WinArg[formNumber(FormId::VolumeMilestone)] = 0;
         game.windows().showModal(FormId::VolumeMilestone);
         if (Ended(game)) return false;
+        hour = ReadComicHour(s, c);
     }
 
     // Drawn for every volume, whatever the rest.
-    const bool drawn = Int(game.Rnd() * kPrizeChance) == 0;
-    const int publisher = PublisherOf(s, s.ComicMagazine[c]) - 1;
+    const bool drawn = WholePart(game.Rnd() * kPrizeChance) == 0;
+    const int publisher = hour.publisher;
     if (drawn && publisher >= 0 && s.PublisherPrizeGiven[publisher] == 0 &&
         s.ComicCopiesTotal[c] >= kPrizeCopies) {
         AwardComicPrize(game, publisher, c);
         if (Ended(game)) return false;
+        hour = ReadComicHour(s, c);
     }
     s.WinRefresh[11] = 1;
     s.WinRefresh[60] = 1;
@@ -216,8 +252,9 @@ void SellComicVolumes(Game& game, int c) {
     // The stock of the volumes that were dead when their turn came this hour.
     int64_t deadStock = 0;
     const int volumes = UsableVolumes(s, c);
+    ComicHour hour = ReadComicHour(s, c);
     for (int j = 0; j < volumes; ++j)
-        if (!SellVolume(game, c, j, deadStock)) return;
+        if (!SellVolume(game, c, j, deadStock, hour)) return;
     CheckReturns(game, c, deadStock);
 }
 
