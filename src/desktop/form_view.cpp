@@ -860,12 +860,35 @@ void FormView::applySize() {
     }
 }
 
+void FormView::showCaption() {
+    if (!form_ || !window_) return;
+    if (captionTimer_) captionTimer_->stop();
+    window_->setWindowTitle(qs(form_->caption));
+    shownCaption_ = form_->caption;
+    captionShown_ = true;
+    captionShownAt_.start();
+}
+
 void FormView::syncFrame(bool touched) {
     Form& f = *form_;
     if (!captionShown_ || shownCaption_ != f.caption) {
-        window_->setWindowTitle(qs(f.caption));
-        shownCaption_ = f.caption;
-        captionShown_ = true;
+        // The main frame's caption carries the clock and changes with every tick at the fastest
+        // speed: it goes to the window system at most once a gap, the latest one when the gap ends.
+        const qint64 since = captionShownAt_.isValid() ? captionShownAt_.elapsed() : kCaptionGapMs;
+        if (!captionShown_ || since >= kCaptionGapMs || !owner_) {
+            showCaption();
+        } else {
+            if (!captionTimer_) {
+                captionTimer_ = new QTimer(owner_);
+                captionTimer_->setSingleShot(true);
+                QtDesktop* d = &desk_;
+                const int n = number_, serial = serial_;
+                QObject::connect(captionTimer_, &QTimer::timeout, captionTimer_, [d, n, serial] {
+                    d->record(n, serial, [](Form&, FormView& v) { v.showCaption(); });
+                });
+            }
+            if (!captionTimer_->isActive()) captionTimer_->start(static_cast<int>(kCaptionGapMs - since));
+        }
     }
     if (surface_) surface_->setLook(f.backColor, f.picture);
     if (MainWindow* main = mainFrame()) main->area()->setLook(f.backColor, f.picture);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSize>
 
@@ -85,6 +86,8 @@ class FormView {
     void syncControl(Slot& s, const Control& c);
     void syncTimer(Slot& s, const Control& c);
     void syncFrame(bool touched);
+    void showCaption();
+    static constexpr qint64 kCaptionGapMs = 50;
     void applySize();
     void buildMenu();
     void syncMenu();
@@ -111,6 +114,8 @@ class FormView {
 
     std::string shownCaption_;
     bool captionShown_ = false;
+    QElapsedTimer captionShownAt_;
+    QPointer<QTimer> captionTimer_; // shows the latest caption when the gap after the last is over
     int knownLeft_ = 0, knownTop_ = 0;
     int knownWidth_ = -1, knownHeight_ = -1;
     int knownFixedWidth_ = -1, knownMinHeight_ = -1;
