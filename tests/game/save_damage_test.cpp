@@ -17,6 +17,7 @@
 #include "core/shell.h"
 #include "market/market_step.h"
 #include "saveload/save_file.h"
+#include "support/temp_files.h"
 #include "support/game_step_support.h"
 #include "support/scripted_desktop.h"
 #include "ui/windows.h"
@@ -28,23 +29,10 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path tempFolder() {
-    std::string tmpl = (fs::path(::testing::TempDir()) / "inkmoor-damage-XXXXXX").string();
-    const char* made = ::mkdtemp(tmpl.data());
-    EXPECT_NE(made, nullptr);
-    return fs::path(tmpl);
+    return ink::testing::TempFolder("inkmoor-damage");
 }
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
+using ink::testing::ReadFile;
+using ink::testing::WriteFile;
 
 std::string encoded(const GameState& s) {
     auto e = save::EncodeSaveFile(s);
@@ -167,7 +155,7 @@ TEST(LoadCommand, CraftedItemsOutsideTheGamesRangesAreRefused) {
     const fs::path dir = tempFolder();
     const std::string before = encoded(s);
     for (const auto& c : cases) {
-        writeFile(dir / "bad.tkv", crafted(s, c.mark, c.sentinel, c.item));
+        WriteFile(dir / "bad.tkv", crafted(s, c.mark, c.sentinel, c.item));
         const auto messages = g.load(dir / "bad.tkv");
         ASSERT_EQ(messages.size(), 1u) << c.what;
         EXPECT_NE(messages[0].find(c.says), std::string::npos) << c.what << ": " << messages[0];
@@ -193,7 +181,7 @@ TEST(LoadCommand, UnquotedTextsAndValuesAtTheEndsOfTheirRangesPlayOn) {
     bytes.replace(bytes.find("\"QQTITLEQQ\""), 11, "\xD0\xC7\xD6\xAE\xBA\xA3"); // 星之海
     bytes.replace(bytes.find("\"QQRANKQQ\""), 10, "\xD0\xC7");                  // 星
     const fs::path dir = tempFolder();
-    writeFile(dir / "unquoted.tkv", bytes);
+    WriteFile(dir / "unquoted.tkv", bytes);
     ASSERT_EQ(g.load(dir / "unquoted.tkv"), std::vector<std::string>{});
     EXPECT_EQ(s.PlayerName, "阿明");
     EXPECT_EQ(s.MarketTitle[0], "星之海");
@@ -262,17 +250,17 @@ TEST(SaveCommand, LongNamesAndLinksSave) {
     g.t.player.saveFiles = {longName.string()};
     g.main().menuClick("MSaveGame");
     EXPECT_EQ(g.t.player.messages(), std::vector<std::string>{});
-    EXPECT_EQ(readFile(longName), encoded(g.s()));
+    EXPECT_EQ(ReadFile(longName), encoded(g.s()));
 
     // A save over a symbolic link replaces the file it names and keeps the link.
     fs::create_directory(dir / "saves");
-    writeFile(dir / "saves" / "real.tkv", "previous");
+    WriteFile(dir / "saves" / "real.tkv", "previous");
     fs::create_symlink("saves/real.tkv", dir / "link.tkv");
     g.t.player.saveFiles = {(dir / "link.tkv").string()};
     g.main().menuClick("MSaveGame");
     EXPECT_EQ(g.t.player.messages(), std::vector<std::string>{});
     EXPECT_TRUE(fs::is_symlink(dir / "link.tkv"));
-    EXPECT_EQ(readFile(dir / "saves" / "real.tkv"), encoded(g.s()));
+    EXPECT_EQ(ReadFile(dir / "saves" / "real.tkv"), encoded(g.s()));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "saves"), fs::directory_iterator()), 1)
         << "no temporary file left";
 }

@@ -14,6 +14,7 @@
 #include "frame/main_window.h"
 #include "saveload/save_file.h"
 #include "saveload/save_layout.h"
+#include "support/temp_files.h"
 #include "support/scripted_desktop.h"
 #include "ui/windows.h"
 
@@ -35,25 +36,11 @@ void startNewGame(ScriptedGame& t, const std::string& name) {
     mainOf(t).menuClick("MNewGame");
 }
 
-// A fresh folder for one test's files.
 fs::path tempFolder() {
-    std::string tmpl = (fs::path(::testing::TempDir()) / "inkmoor-save-XXXXXX").string();
-    const char* made = ::mkdtemp(tmpl.data());
-    EXPECT_NE(made, nullptr);
-    return fs::path(tmpl);
+    return ink::testing::TempFolder("inkmoor-save");
 }
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
+using ink::testing::ReadFile;
+using ink::testing::WriteFile;
 
 std::vector<std::string> linesOf(const std::string& bytes) {
     std::vector<std::string> lines;
@@ -281,11 +268,11 @@ TEST(SaveFile, TextWithoutAGbkCodeIsRefusedBeforeWriting) {
     g.s().PlayerName = "阿明😀";
     const fs::path dir = tempFolder();
     const fs::path file = dir / "a.tkv";
-    writeFile(file, "previous");
+    WriteFile(file, "previous");
     auto failure = save::WriteSaveFile(g.s(), file.string());
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->find("阿明😀"), std::string::npos);
-    EXPECT_EQ(readFile(file), "previous");
+    EXPECT_EQ(ReadFile(file), "previous");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
         << "no temporary file left";
 }
@@ -297,7 +284,7 @@ TEST(SaveCommand, FailedWriteKeepsThePreviousSave) {
     const fs::path file = dir / "game.tkv";
     t.player.saveFiles = {file.string()};
     mainOf(t).menuClick("MSaveGame");
-    const std::string first = readFile(file);
+    const std::string first = ReadFile(file);
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(t.player.messages().empty());
     EXPECT_TRUE(ClockRunning(t.game));
@@ -316,14 +303,14 @@ TEST(SaveCommand, FailedWriteKeepsThePreviousSave) {
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
-    writeFile(dir / "notafolder", "x");
+    WriteFile(dir / "notafolder", "x");
     t.player.saveFiles = {(dir / "notafolder" / "game.tkv").string()};
     mainOf(t).menuClick("MSaveGame");
 
     EXPECT_EQ(t.player.messages(), (std::vector<std::string>{save::kWriteFailed, save::kWriteFailed}));
     EXPECT_EQ(t.player.shown().back().caption, "Inkmoor");
     EXPECT_EQ(t.player.shown().back().icon, "Graphic/IconExclamation.bmp") << "a failed save warns";
-    EXPECT_EQ(readFile(file), first);
+    EXPECT_EQ(ReadFile(file), first);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2)
         << "no temporary file left";
     EXPECT_TRUE(ClockRunning(t.game));
@@ -331,7 +318,7 @@ TEST(SaveCommand, FailedWriteKeepsThePreviousSave) {
     // Once the cause is gone the same file saves.
     t.player.saveFiles = {file.string()};
     mainOf(t).menuClick("MSaveGame");
-    expectSameFile(readFile(file), encoded(g.s()));
+    expectSameFile(ReadFile(file), encoded(g.s()));
     EXPECT_EQ(t.player.fileDialogTitles.back(), "保存文件");
     EXPECT_EQ(t.player.fileDialogFilters.back(), "Inkmoor (*.tkv)");
 }
@@ -375,7 +362,7 @@ TEST(LoadCommand, DamagedFilesChangeNothing) {
     const std::string before = encoded(s);
     for (const auto& c : cases) {
         const fs::path file = dir / "bad.tkv";
-        writeFile(file, c.bytes);
+        WriteFile(file, c.bytes);
         t.player.clearShown();
         t.player.openFiles = {file.string()};
         mainOf(t).menuClick("MLoadGame");
@@ -414,7 +401,7 @@ TEST(LoadCommand, RestoresTheSavedGameIdle) {
     const fs::path file = tempFolder() / "game.tkv";
     t.player.saveFiles = {file.string()};
     mainOf(t).menuClick("MSaveGame");
-    const std::string saved = readFile(file);
+    const std::string saved = ReadFile(file);
 
     // Later play, then the load brings the saved game back.
     s.PlayerMoney = 5;
@@ -484,7 +471,7 @@ TEST(LoadCommand, StartsTheSavedGameFromTheTitleScreen) {
     // A damaged file on the title screen leaves the title screen.
     ScriptedGame u;
     StartProgram(u.game);
-    writeFile(file, "\"1.20\",\"Inkmoor\",1\r\n");
+    WriteFile(file, "\"1.20\",\"Inkmoor\",1\r\n");
     u.player.openFiles = {file.string()};
     mainOf(u).menuClick("MLoadGame");
     EXPECT_EQ(u.player.messages().size(), 1u);
