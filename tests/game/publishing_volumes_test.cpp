@@ -7,6 +7,7 @@
 #include "publishing/collected_volumes.h"
 #include "publishing/publishing_common.h"
 #include "publishing/publishing_step.h"
+#include "state/random.h"
 #include "support/game_step_support.h"
 
 using namespace ink;
@@ -246,6 +247,44 @@ TEST(VolumeSales, PrizeDrawForEveryVolume) {
     EXPECT_EQ(s.ComicWonPrize[0], 1);
     EXPECT_EQ(Shown(t, FormId::Prize), 1);
     EXPECT_EQ(s.WinRefresh[60], 1);
+}
+
+// Without scripted numbers the hour draws from the game's own generator: two numbers a volume, live
+// or dead, a reprint's volume among them, with the results the same numbers give when scripted.
+TEST(VolumeSales, OwnGeneratorGivesWhatTheSameNumbersScriptedGive) {
+    constexpr int kVolumes = 40;
+    auto prepare = [](ScriptedGame& t) -> GameState& {
+        auto& s = GameWithVolumes(t, kVolumes, 150, 5'000);
+        for (int j = 0; j < kVolumes; j += 3) s.VolumePopularity[0][j] = 0;
+        s.VolumeStock[0][7] = 1'000;
+        s.VolumeStock[0][20] = 0; // a reprint
+        return s;
+    };
+    ScriptedGame own, scripted;
+    auto& a = prepare(own);
+    auto& b = prepare(scripted);
+    const int64_t moneyA = a.PlayerMoney, moneyB = b.PlayerMoney;
+    own.game.seedRnd(77);
+    Random same;
+    same.seed(77);
+    for (int i = 0; i < 2 * kVolumes; ++i) scripted.game.scriptRnd({same.next()});
+    SellComicVolumes(own.game, 0);
+    SellComicVolumes(scripted.game, 0);
+    for (int j = 0; j < kVolumes; ++j) {
+        EXPECT_EQ(a.VolumePopularity[0][j], b.VolumePopularity[0][j]) << j;
+        EXPECT_EQ(a.VolumeStock[0][j], b.VolumeStock[0][j]) << j;
+        EXPECT_EQ(a.VolumeCopiesSold[0][j], b.VolumeCopiesSold[0][j]) << j;
+    }
+    EXPECT_EQ(a.VolumeStock[0][7], 0);
+    EXPECT_EQ(Talks(own).size(), 1u);
+    EXPECT_GT(a.ComicCopiesTotal[0], 0);
+    EXPECT_EQ(a.ComicCopiesTotal[0], b.ComicCopiesTotal[0]);
+    EXPECT_EQ(a.ComicCopiesSold[0], b.ComicCopiesSold[0]);
+    EXPECT_EQ(a.ComicRoyalties[0], b.ComicRoyalties[0]);
+    EXPECT_EQ(a.PlayerMoney - moneyA, b.PlayerMoney - moneyB);
+    EXPECT_EQ(a.PlayerFame, b.PlayerFame);
+    // The game's generator went on by exactly those numbers.
+    EXPECT_EQ(own.game.Rnd(), same.next());
 }
 
 // The fifth prize starts the ending from inside the volumes' loop: nothing more is sold that hour.

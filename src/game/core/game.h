@@ -57,6 +57,10 @@ class Game {
         return random_.next();
     }
     void seedRnd(uint64_t seed) { random_.seed(seed); }
+    // For loops that draw many numbers: while no scripted values wait, such a loop may draw from a
+    // copy of the generator and put the copy back before anything else draws.
+    bool rndScripted() const { return !scripted_.empty(); }
+    Random& generator() { return random_; }
     void scriptRnd(std::initializer_list<double> values) { scripted_.insert(scripted_.end(), values); }
 
     // True while the game step runs. A main-timer tick that arrives from a dialog's event loop

@@ -55,6 +55,7 @@ int64_t Royalty(int64_t copies, Currency price) {
     int64_t tenths64 = 0;
     if (!__builtin_mul_overflow(copies, price.units, &tenths64)) {
         // The common case, without the slow division of wide numbers; the same result.
+        if (tenths64 >= 0) return static_cast<int64_t>(static_cast<uint64_t>(tenths64) / scale);
         int64_t q = tenths64 / scale;
         if (tenths64 % scale != 0 && tenths64 < 0) --q;
         return q;
@@ -80,6 +81,7 @@ struct ComicHour {
     int64_t cap = 0;
     int publisher = -1;
     bool sleeping = false;
+    double score = 0;
 };
 
 ComicHour ReadComicHour(const GameState& s, int c) {
@@ -87,21 +89,47 @@ ComicHour ReadComicHour(const GameState& s, int c) {
     h.cap = VolumeSalesCap(s.ComicAnimeState[c], s.ComicFilmState[c]);
     h.publisher = PublisherOf(s, s.ComicMagazine[c]) - 1;
     h.sleeping = s.PlayerLifeState == LIFE_SLEEPING;
+    h.score = s.ComicScore[c];
     return h;
 }
 
-// One volume's hour. Adds its stock to `deadStock` when it is dead. False when the game has ended.
+// A whole number below n, as the game draws it.
+int64_t Draw(Game& game, int64_t n) {
+    return game.rndScripted() ? WholePart(game.Rnd() * static_cast<double>(n)) : game.generator().below(n);
+}
+
+// A live volume's popularity after its hour.
+inline double Decayed(double p) {
+    return p - static_cast<double>(WholePart(p / 100)) - 1;
+}
+
+// The copies a live volume of popularity p sells in the hour before the stock and sleep count, with
+// `roll` the number drawn below 10.
+inline int64_t LiveCopies(double p, const ComicHour& hour, int64_t roll) {
+    // Both quotients in one division; each is what its own division would give.
+    typedef double Pair __attribute__((vector_size(16)));
+    const Pair q = Pair{p * p, hour.score * p} / 20.0;
+    int64_t copies = WholePart(q[0] + q[1] + 11 * static_cast<double>(roll));
+    while (copies >= hour.cap) copies = Halved(copies);
+    return copies;
+}
+
+// Never more than the stock, and never a stock below 0.
+inline int64_t Shipped(int64_t copies, const ComicHour& hour, int64_t stock) {
+    if (hour.sleeping) copies = Halved(copies);
+    return std::clamp<int64_t>(copies, 0, std::max<int64_t>(stock, 0));
+}
+
+// One volume's hour, any window it shows included, straight on the state. Adds its stock to
+// `deadStock` when it is dead. False when the game has ended.
 bool SellVolume(Game& game, int c, int j, int64_t& deadStock, ComicHour& hour) {
     auto& s = game.state();
     int64_t copies = 0;
     const double p = s.VolumePopularity[c][j];
     if (p > 0) {
-        copies = WholePart(p * p / 20 + s.ComicScore[c] * p / 20 +
-                           11 * static_cast<double>(WholePart(game.Rnd() * 10)));
-        const double decayed = p - static_cast<double>(WholePart(p / 100)) - 1;
+        copies = LiveCopies(p, hour, Draw(game, 10));
+        const double decayed = Decayed(p);
         s.VolumePopularity[c][j] = decayed;
-        const int64_t cap = hour.cap;
-        while (copies >= cap) copies = Halved(copies);
         if (s.VolumeStock[c][j] == 0 && decayed > 0) {
             s.PlayerFame += kReprintFame;
             const int64_t run = ReprintRun(decayed);
@@ -114,12 +142,10 @@ bool SellVolume(Game& game, int c, int j, int64_t& deadStock, ComicHour& hour) {
             hour = ReadComicHour(s, c);
         }
     } else {
-        copies = 2 * WholePart(game.Rnd() * 2);
+        copies = 2 * Draw(game, 2);
         deadStock += s.VolumeStock[c][j];
     }
-    if (hour.sleeping) copies = Halved(copies);
-    // Never more than the stock, and never a stock below 0.
-    copies = std::clamp<int64_t>(copies, 0, std::max<int64_t>(s.VolumeStock[c][j], 0));
+    copies = Shipped(copies, hour, s.VolumeStock[c][j]);
 
     s.VolumeCopiesSold[c][j] += copies;
     s.ComicCopiesTotal[c] += copies;
@@ -140,7 +166,7 @@ bool SellVolume(Game& game, int c, int j, int64_t& deadStock, ComicHour& hour) {
     }
 
     // Drawn for every volume, whatever the rest.
-    const bool drawn = WholePart(game.Rnd() * kPrizeChance) == 0;
+    const bool drawn = Draw(game, kPrizeChance) == 0;
     const int publisher = hour.publisher;
     if (drawn && publisher >= 0 && s.PublisherPrizeGiven[publisher] == 0 &&
         s.ComicCopiesTotal[c] >= kPrizeCopies) {
@@ -151,6 +177,86 @@ bool SellVolume(Game& game, int c, int j, int64_t& deadStock, ComicHour& hour) {
     s.WinRefresh[11] = 1;
     s.WinRefresh[60] = 1;
     return true;
+}
+
+// The most copies a volume can sell in an hour: below the highest cap.
+constexpr int64_t kMostCopiesAnHour = 3500;
+
+// The sums of a run of quiet volumes, booked on the comic and paid in one go when the run ends. The
+// money is never negative (a volume at a negative price goes the general way), so paying it in one
+// sum saturates just as paying it volume by volume would.
+struct QuietRun {
+    int next = 0;          // the first volume not sold by the run
+    bool prizeDue = false; // the last volume sold drew the publisher's prize
+    int64_t copies = 0;
+    int64_t royalties = 0;
+    int64_t money = 0;
+};
+
+// Sells volumes from `first` on for as long as none of them can show a window: stops before a volume
+// that is due a reprint, may reach a million copies unannounced or has a negative price, and after
+// a volume whose prize draw wins. Sums kept in registers instead of on the state, for the every-hour
+// cost of hundreds of thousands of volumes.
+template <class DrawBelow>
+QuietRun SellQuietly(GameState& s, int c, int first, int volumes, const ComicHour& hour, DrawBelow&& draw,
+                     int64_t& deadStock) {
+    double* const popularity = s.VolumePopularity[c].data();
+    int64_t* const stock = s.VolumeStock[c].data();
+    int64_t* const sold = s.VolumeCopiesSold[c].data();
+    const Currency* const price = s.VolumePrice[c].data();
+    const auto* const millionShown = s.VolumeMillionShown[c].data();
+    const bool prizeOpen = hour.publisher >= 0 && s.PublisherPrizeGiven[hour.publisher] == 0;
+    const int64_t totalBefore = s.ComicCopiesTotal[c];
+    QuietRun run;
+    int64_t dead = 0;
+    int j = first;
+    for (; j < volumes; ++j) {
+        const double p = popularity[j];
+        const int64_t inStock = stock[j];
+        if (price[j].units < 0 || (sold[j] > kMillion - kMostCopiesAnHour && millionShown[j] == 0)) break;
+        int64_t copies;
+        if (p > 0) {
+            const double decayed = Decayed(p);
+            if (inStock == 0 && decayed > 0) break;
+            copies = LiveCopies(p, hour, draw(10));
+            popularity[j] = decayed;
+        } else {
+            copies = 2 * draw(2);
+            dead += inStock;
+        }
+        copies = Shipped(copies, hour, inStock);
+        sold[j] += copies;
+        stock[j] = inStock - copies;
+        run.copies += copies;
+        const int64_t royalty = Royalty(copies, price[j]);
+        run.royalties += royalty;
+        run.money = std::min(run.money + royalty, 2 * ranges::kMoneyLimit);
+        // Drawn for every volume, whatever the rest.
+        if (draw(kPrizeChance) == 0 && prizeOpen && totalBefore + run.copies >= kPrizeCopies) [[unlikely]] {
+            run.prizeDue = true;
+            ++j;
+            break;
+        }
+    }
+    deadStock += dead;
+    run.next = j;
+    return run;
+}
+
+// Books a quiet run's sums on the comic and pays them.
+// The lists are asked to redraw at the end of each volume, so not yet for a volume whose prize is
+// still to come.
+void Book(Game& game, int c, const QuietRun& run, int first) {
+    if (run.next == first) return;
+    auto& s = game.state();
+    s.ComicCopiesTotal[c] += run.copies;
+    s.ComicCopiesSold[c] += run.copies;
+    s.ComicRoyalties[c] += run.royalties;
+    AddMoney(game, run.money);
+    if (run.next - first > (run.prizeDue ? 1 : 0)) {
+        s.WinRefresh[11] = 1;
+        s.WinRefresh[60] = 1;
+    }
 }
 
 void CheckReturns(Game& game, int c, int64_t deadStock) {
@@ -253,8 +359,31 @@ void SellComicVolumes(Game& game, int c) {
     int64_t deadStock = 0;
     const int volumes = UsableVolumes(s, c);
     ComicHour hour = ReadComicHour(s, c);
-    for (int j = 0; j < volumes; ++j)
-        if (!SellVolume(game, c, j, deadStock, hour)) return;
+    for (int j = 0; j < volumes;) {
+        QuietRun run;
+        if (game.rndScripted()) {
+            run = SellQuietly(
+                s, c, j, volumes, hour, [&](int64_t n) { return Draw(game, n); }, deadStock);
+        } else {
+            // A copy of the generator in registers, back in the game before anything else draws.
+            Random rng = game.generator();
+            run = SellQuietly(
+                s, c, j, volumes, hour, [&](int64_t n) { return rng.below(n); }, deadStock);
+            game.generator() = rng;
+        }
+        Book(game, c, run, j);
+        j = run.next;
+        if (run.prizeDue) {
+            AwardComicPrize(game, hour.publisher, c);
+            if (Ended(game)) return;
+            s.WinRefresh[11] = 1;
+            s.WinRefresh[60] = 1;
+            hour = ReadComicHour(s, c);
+        } else if (j < volumes) {
+            if (!SellVolume(game, c, j, deadStock, hour)) return;
+            ++j;
+        }
+    }
     CheckReturns(game, c, deadStock);
 }
 

@@ -20,7 +20,12 @@ class Random {
             w = z ^ (z >> 31);
         }
     }
-    double next() {
+    double next() { return static_cast<double>(nextWord() >> 11) * 0x1.0p-53; }
+    // A whole number below n (n below 2^11), the whole part of next() × n taken without rounding.
+    int64_t below(int64_t n) {
+        return static_cast<int64_t>(((nextWord() >> 11) * static_cast<uint64_t>(n)) >> 53);
+    }
+    uint64_t nextWord() {
         const uint64_t result = s_[0] + s_[3];
         const uint64_t t = s_[1] << 17;
         s_[2] ^= s_[0];
@@ -29,7 +34,7 @@ class Random {
         s_[0] ^= s_[3];
         s_[2] ^= t;
         s_[3] = (s_[3] << 45) | (s_[3] >> 19);
-        return static_cast<double>(result >> 11) * 0x1.0p-53;
+        return result;
     }
 
   private:
