@@ -249,8 +249,9 @@ TEST(VolumeSales, PrizeDrawForEveryVolume) {
     EXPECT_EQ(s.WinRefresh[60], 1);
 }
 
-// Without scripted numbers the hour draws from the game's own generator: two numbers a volume, live
-// or dead, a reprint's volume among them, with the results the same numbers give when scripted.
+// Without scripted numbers the hour draws from the game's own generator: one step a volume, live or
+// dead, a reprint's volume among them, its word's high half giving the copies' roll and its low half
+// the prize draw, with the results the same numbers give when scripted.
 TEST(VolumeSales, OwnGeneratorGivesWhatTheSameNumbersScriptedGive) {
     constexpr int kVolumes = 40;
     auto prepare = [](ScriptedGame& t) -> GameState& {
@@ -267,7 +268,11 @@ TEST(VolumeSales, OwnGeneratorGivesWhatTheSameNumbersScriptedGive) {
     own.game.seedRnd(77);
     Random same;
     same.seed(77);
-    for (int i = 0; i < 2 * kVolumes; ++i) scripted.game.scriptRnd({same.next()});
+    for (int i = 0; i < kVolumes; ++i) {
+        const uint64_t word = same.nextWord();
+        scripted.game.scriptRnd({static_cast<double>(word >> 32) * 0x1.0p-32,
+                                 static_cast<double>(word & 0xFFFF'FFFFu) * 0x1.0p-32});
+    }
     SellComicVolumes(own.game, 0);
     SellComicVolumes(scripted.game, 0);
     for (int j = 0; j < kVolumes; ++j) {

@@ -75,6 +75,13 @@ inline int64_t WholePart(double d) {
     return static_cast<double>(i) > d ? i - 1 : i;
 }
 
+// The whole part of a number that is above 0 (or of any other, as WholePart gives it).
+inline int64_t FloorOfPositive(double d) {
+    if (d >= 0 && d < 9.0e18) [[likely]]
+        return static_cast<int64_t>(d);
+    return WholePart(d);
+}
+
 // What a volume's hour reads of its comic and of the player, read once per comic and again after
 // anything that shows a window (a window's own loop may let anything change).
 struct ComicHour {
@@ -93,10 +100,26 @@ ComicHour ReadComicHour(const GameState& s, int c) {
     return h;
 }
 
-// A whole number below n, as the game draws it.
-int64_t Draw(Game& game, int64_t n) {
-    return game.rndScripted() ? WholePart(game.Rnd() * static_cast<double>(n)) : game.generator().below(n);
-}
+// The two numbers each volume's hour draws: first its copies' roll (below 10 for a live volume, below
+// 2 for a dead one), then the prize draw (below 30). Scripted numbers are taken one at a time, each
+// when it is due.
+struct ScriptedDraws {
+    Game& game;
+    int64_t roll(int64_t n) { return WholePart(game.Rnd() * static_cast<double>(n)); }
+    int64_t prize() { return WholePart(game.Rnd() * kPrizeChance); }
+};
+
+// The game's own generator gives both numbers of a volume from one step.
+struct OwnDraws {
+    Random& rng;
+    int64_t drawnPrize = 0;
+    int64_t roll(int64_t n) {
+        const Random::Pair two = rng.belowPair(n, kPrizeChance);
+        drawnPrize = two.second;
+        return two.first;
+    }
+    int64_t prize() const { return drawnPrize; }
+};
 
 // A live volume's popularity after its hour.
 inline double Decayed(double p) {
@@ -122,12 +145,13 @@ inline int64_t Shipped(int64_t copies, const ComicHour& hour, int64_t stock) {
 
 // One volume's hour, any window it shows included, straight on the state. Adds its stock to
 // `deadStock` when it is dead. False when the game has ended.
-bool SellVolume(Game& game, int c, int j, int64_t& deadStock, ComicHour& hour) {
+template <class Draws>
+bool SellVolume(Game& game, int c, int j, int64_t& deadStock, ComicHour& hour, Draws&& draws) {
     auto& s = game.state();
     int64_t copies = 0;
     const double p = s.VolumePopularity[c][j];
     if (p > 0) {
-        copies = LiveCopies(p, hour, Draw(game, 10));
+        copies = LiveCopies(p, hour, draws.roll(10));
         const double decayed = Decayed(p);
         s.VolumePopularity[c][j] = decayed;
         if (s.VolumeStock[c][j] == 0 && decayed > 0) {
@@ -142,7 +166,7 @@ bool SellVolume(Game& game, int c, int j, int64_t& deadStock, ComicHour& hour) {
             hour = ReadComicHour(s, c);
         }
     } else {
-        copies = 2 * Draw(game, 2);
+        copies = 2 * draws.roll(2);
         deadStock += s.VolumeStock[c][j];
     }
     copies = Shipped(copies, hour, s.VolumeStock[c][j]);
@@ -166,7 +190,7 @@ bool SellVolume(Game& game, int c, int j, int64_t& deadStock, ComicHour& hour) {
     }
 
     // Drawn for every volume, whatever the rest.
-    const bool drawn = Draw(game, kPrizeChance) == 0;
+    const bool drawn = draws.prize() == 0;
     const int publisher = hour.publisher;
     if (drawn && publisher >= 0 && s.PublisherPrizeGiven[publisher] == 0 &&
         s.ComicCopiesTotal[c] >= kPrizeCopies) {
@@ -197,8 +221,8 @@ struct QuietRun {
 // that is due a reprint, may reach a million copies unannounced or has a negative price, and after
 // a volume whose prize draw wins. Sums kept in registers instead of on the state, for the every-hour
 // cost of hundreds of thousands of volumes.
-template <class DrawBelow>
-QuietRun SellQuietly(GameState& s, int c, int first, int volumes, const ComicHour& hour, DrawBelow&& draw,
+template <class Draws>
+QuietRun SellQuietly(GameState& s, int c, int first, int volumes, const ComicHour& hour, Draws&& draws,
                      int64_t& deadStock) {
     double* const popularity = s.VolumePopularity[c].data();
     int64_t* const stock = s.VolumeStock[c].data();
@@ -207,39 +231,57 @@ QuietRun SellQuietly(GameState& s, int c, int first, int volumes, const ComicHou
     const auto* const millionShown = s.VolumeMillionShown[c].data();
     const bool prizeOpen = hour.publisher >= 0 && s.PublisherPrizeGiven[hour.publisher] == 0;
     const int64_t totalBefore = s.ComicCopiesTotal[c];
-    QuietRun run;
-    int64_t dead = 0;
+    const int64_t cap = hour.cap;
+    const bool sleeping = hour.sleeping;
+    const double score = hour.score;
+    int64_t copiesSum = 0, royalties = 0, dead = 0;
+    bool prizeDue = false;
     int j = first;
     for (; j < volumes; ++j) {
         const double p = popularity[j];
         const int64_t inStock = stock[j];
-        if (price[j].units < 0 || (sold[j] > kMillion - kMostCopiesAnHour && millionShown[j] == 0)) break;
+        const Currency cover = price[j];
+        if (cover.units < 0 || (sold[j] > kMillion - kMostCopiesAnHour && millionShown[j] == 0)) break;
         int64_t copies;
         if (p > 0) {
-            const double decayed = Decayed(p);
+            const double decayed = p - static_cast<double>(FloorOfPositive(p / 100)) - 1;
             if (inStock == 0 && decayed > 0) break;
-            copies = LiveCopies(p, hour, draw(10));
+            // Both quotients in one division; each is what its own division would give.
+            typedef double Pair __attribute__((vector_size(16)));
+            const Pair q = Pair{p * p, score * p} / 20.0;
+            copies = FloorOfPositive(q[0] + q[1] + 11 * static_cast<double>(draws.roll(10)));
+            if (copies >= 0) {
+                while (copies >= cap) copies >>= 1;
+            } else {
+                copies = 0;
+            }
             popularity[j] = decayed;
         } else {
-            copies = 2 * draw(2);
+            copies = 2 * draws.roll(2);
             dead += inStock;
         }
-        copies = Shipped(copies, hour, inStock);
+        if (sleeping) copies >>= 1;
+        if (copies > inStock) copies = inStock < 0 ? 0 : inStock;
         sold[j] += copies;
         stock[j] = inStock - copies;
-        run.copies += copies;
-        const int64_t royalty = Royalty(copies, price[j]);
-        run.royalties += royalty;
-        run.money = std::min(run.money + royalty, 2 * ranges::kMoneyLimit);
+        copiesSum += copies;
+        royalties += Royalty(copies, cover);
         // Drawn for every volume, whatever the rest.
-        if (draw(kPrizeChance) == 0 && prizeOpen && totalBefore + run.copies >= kPrizeCopies) [[unlikely]] {
-            run.prizeDue = true;
+        if (draws.prize() == 0 && prizeOpen && totalBefore + copiesSum >= kPrizeCopies) [[unlikely]] {
+            prizeDue = true;
             ++j;
             break;
         }
     }
     deadStock += dead;
+    QuietRun run;
     run.next = j;
+    run.prizeDue = prizeDue;
+    run.copies = copiesSum;
+    run.royalties = royalties;
+    // Every royalty of the run is at least 0 and the sum far below the largest number, so paying it
+    // at once, at most twice the money limit, saturates as paying it volume by volume would.
+    run.money = std::min(royalties, 2 * ranges::kMoneyLimit);
     return run;
 }
 
@@ -362,13 +404,11 @@ void SellComicVolumes(Game& game, int c) {
     for (int j = 0; j < volumes;) {
         QuietRun run;
         if (game.rndScripted()) {
-            run = SellQuietly(
-                s, c, j, volumes, hour, [&](int64_t n) { return Draw(game, n); }, deadStock);
+            run = SellQuietly(s, c, j, volumes, hour, ScriptedDraws{game}, deadStock);
         } else {
             // A copy of the generator in registers, back in the game before anything else draws.
             Random rng = game.generator();
-            run = SellQuietly(
-                s, c, j, volumes, hour, [&](int64_t n) { return rng.below(n); }, deadStock);
+            run = SellQuietly(s, c, j, volumes, hour, OwnDraws{rng}, deadStock);
             game.generator() = rng;
         }
         Book(game, c, run, j);
@@ -380,7 +420,10 @@ void SellComicVolumes(Game& game, int c) {
             s.WinRefresh[60] = 1;
             hour = ReadComicHour(s, c);
         } else if (j < volumes) {
-            if (!SellVolume(game, c, j, deadStock, hour)) return;
+            const bool going = game.rndScripted()
+                                   ? SellVolume(game, c, j, deadStock, hour, ScriptedDraws{game})
+                                   : SellVolume(game, c, j, deadStock, hour, OwnDraws{game.generator()});
+            if (!going) return;
             ++j;
         }
     }

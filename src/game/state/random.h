@@ -21,9 +21,15 @@ class Random {
         }
     }
     double next() { return static_cast<double>(nextWord() >> 11) * 0x1.0p-53; }
-    // A whole number below n (n below 2^11), the whole part of next() × n taken without rounding.
-    int64_t below(int64_t n) {
-        return static_cast<int64_t>(((nextWord() >> 11) * static_cast<uint64_t>(n)) >> 53);
+    // Two whole numbers, below a and below b (each below 2^31), from one step: the high half of the
+    // step's word gives the first, the low half the second.
+    struct Pair {
+        int64_t first, second;
+    };
+    Pair belowPair(int64_t a, int64_t b) {
+        const uint64_t w = nextWord();
+        return {static_cast<int64_t>(((w >> 32) * static_cast<uint64_t>(a)) >> 32),
+                static_cast<int64_t>(((w & 0xFFFF'FFFFu) * static_cast<uint64_t>(b)) >> 32)};
     }
     uint64_t nextWord() {
         const uint64_t result = s_[0] + s_[3];
