@@ -2,10 +2,13 @@
 // answering its letter keys, and the save dialog asking before it replaces a file.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -43,6 +46,34 @@ QStringList textsOf(QWidget* dialog) {
     for (auto* label : dialog->findChildren<QLabel*>()) out << label->text();
     for (auto* button : dialog->findChildren<QAbstractButton*>()) out << button->text();
     return out;
+}
+
+// Points the file dialog at `folder`, waits until the dialog has listed it and types `name` into its
+// name box, as the player would (a name merely selected is not taken while the box has the focus).
+// Should the dialog still be open a few seconds later, it is closed, so that a test fails instead of
+// waiting for good.
+void typeName(QFileDialog* d, const QString& folder, const QString& name) {
+    auto* model = d->findChild<QFileSystemModel*>();
+    bool listed = false;
+    QMetaObject::Connection done;
+    if (model)
+        done = QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) {
+            if (QDir(path) == QDir(folder)) listed = true;
+        });
+    d->setDirectory(folder);
+    QElapsedTimer waited;
+    waited.start();
+    while (model && !listed && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QObject::disconnect(done);
+    auto* box = d->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(box, nullptr);
+    box->setText(name);
+    QTimer::singleShot(5000, d, [d] {
+        if (!d->isVisible()) return;
+        ADD_FAILURE() << "the file dialog was still open";
+        d->reject();
+    });
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -95,9 +126,7 @@ TEST_F(DialogTest, YesNoBoxAnswersThePlainLetterKeys) {
     }
 }
 
-// Run by hand: the file dialog lists its folder in the background, and a name selected before the
-// listing ends is now and then dropped, which leaves the dialog waiting for good.
-TEST_F(DialogTest, DISABLED_SaveDialogAsksBeforeReplacingAFileAlsoWhenTheSuffixWasLeftOut) {
+TEST_F(DialogTest, SaveDialogAsksBeforeReplacingAFileAlsoWhenTheSuffixWasLeftOut) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString existing = dir.filePath("game.tkv");
@@ -114,8 +143,7 @@ TEST_F(DialogTest, DISABLED_SaveDialogAsksBeforeReplacingAFileAlsoWhenTheSuffixW
         });
     };
     onNextModal<QFileDialog>([&](QFileDialog* d) {
-        d->setDirectory(dir.path());
-        d->selectFile("game");
+        typeName(d, dir.path(), "game");
         answer(QMessageBox::No);
         static_cast<QDialog*>(d)->accept(); // as the dialog's save button does
         EXPECT_TRUE(d->isVisible()) << "\"no\" keeps the dialog open";
@@ -135,8 +163,7 @@ TEST_F(DialogTest, DISABLED_SaveDialogAsksBeforeReplacingAFileAlsoWhenTheSuffixW
     QString openedIn;
     onNextModal<QFileDialog>([&](QFileDialog* d) {
         openedIn = d->directory().absolutePath();
-        d->setDirectory(newFolder);
-        d->selectFile("fresh");
+        typeName(d, newFolder, "fresh");
         static_cast<QDialog*>(d)->accept(); // as the dialog's save button does
     });
     const auto fresh = desktop.chooseSaveFile("保存文件", "Inkmoor (*.tkv)");
