@@ -103,17 +103,21 @@ void BM_LateGameTick(benchmark::State& st) {
 }
 BENCHMARK(BM_LateGameTick)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Every table full; ten days of advancing time at home, each tick timed. An hour turn is a tick in
-// which the hour changed.
-// One comic's hour of volume sales per comic of the full-capacity game, every volume live (the
-// popularity given) or every volume dead: the cost of one volume's hour.
-void BM_VolumeSalesHour(benchmark::State& st) {
-    AutoPlayer player;
+// A running game with every table full, its windows closed as soon as they show.
+std::unique_ptr<Game> FullGame(AutoPlayer& player) {
     player.closeEverything = true;
     auto game = std::make_unique<Game>(&player);
     StartProgram(*game);
     GameOn(*game);
     FillEveryTable(*game);
+    return game;
+}
+
+// One comic's hour of volume sales per comic of the full-capacity game, every volume live (the
+// popularity given) or every volume dead: the cost of one volume's hour.
+void BM_VolumeSalesHour(benchmark::State& st) {
+    AutoPlayer player;
+    auto game = FullGame(player);
     auto& s = game->state();
     const double popularity = static_cast<double>(st.range(0));
     for (auto _ : st) {
@@ -136,13 +140,11 @@ void BM_VolumeSalesHour(benchmark::State& st) {
 }
 BENCHMARK(BM_VolumeSalesHour)->Arg(300)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// Every table full; ten days of advancing time at home, each tick timed. An hour turn is a tick in
+// which the hour changed.
 void BM_FullCapacityHour(benchmark::State& st) {
     AutoPlayer player;
-    player.closeEverything = true;
-    auto game = std::make_unique<Game>(&player);
-    StartProgram(*game);
-    GameOn(*game);
-    FillEveryTable(*game);
+    auto game = FullGame(player);
     auto& s = game->state();
     s.ActivityKind = 2;
     s.ClockMinutesPerStep = 30;
