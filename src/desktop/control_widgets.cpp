@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QTextLayout>
 
 #include "draw_list_painter.h"
@@ -328,21 +327,20 @@ void MdiBackdrop::setLook(Bgr back, const std::string& picture) {
 
 void MdiBackdrop::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
-    p.fillRect(e->rect(), background());
     const QImage& img = pictures_.image(picture_);
-    if (img.isNull()) return;
+    if (img.isNull()) {
+        p.fillRect(e->rect(), background());
+        return;
+    }
     // At its natural size: from the top-left when the area is no larger, else centred in it, with
-    // copies of it all around so that a larger area (a maximised frame) is filled.
+    // copies of it all around so that a larger area (a maximised frame) is filled. The copies cover
+    // the whole area, and the brush lays them straight from the picture, without a copy of it.
     const QSize area = viewport()->size();
     const QPoint at(std::max(0, (area.width() - img.width()) / 2),
                     std::max(0, (area.height() - img.height()) / 2));
-    if (tileOf_ != picture_ || tile_.isNull()) {
-        tile_ = QPixmap::fromImage(img);
-        tileOf_ = picture_;
-    }
-    const QPoint origin((img.width() - at.x() % img.width()) % img.width(),
-                        (img.height() - at.y() % img.height()) % img.height());
-    p.drawTiledPixmap(viewport()->rect(), tile_, origin);
+    QBrush tiles(img);
+    tiles.setTransform(QTransform::fromTranslate(at.x(), at.y()));
+    p.fillRect(e->rect(), tiles);
 }
 
 } // namespace ink::desktop

@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QMdiArea>
-#include <QPixmap>
 #include <QWidget>
 
 #include "ui/control.h"
@@ -154,8 +153,6 @@ class MdiBackdrop : public QMdiArea {
     PictureCache& pictures_;
     Bgr back_ = 0x808080;
     std::string picture_;
-    QPixmap tile_; // the picture, ready to be laid again and again
-    std::string tileOf_;
 };
 
 } // namespace ink::desktop
