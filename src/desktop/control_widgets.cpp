@@ -187,26 +187,43 @@ PictureWidget::PictureWidget(QWidget* parent, PictureCache& pictures)
 }
 
 void PictureWidget::setLook(const Control& c) {
-    if (c.backColor != look_.backColor || c.picture != look_.picture || c.border != look_.border ||
-        c.drawVersion != look_.drawVersion || draw_.ops.size() != c.draw.ops.size()) {
-        look_.backColor = c.backColor;
-        look_.picture = c.picture;
-        look_.border = c.border;
-        look_.drawVersion = c.drawVersion;
-        draw_ = c.draw;
-        inset = c.border ? 2 : 0;
-        dirty_ = true;
-        update();
+    const bool sameLook =
+        c.backColor == look_.backColor && c.picture == look_.picture && c.border == look_.border;
+    if (sameLook && c.drawVersion == look_.drawVersion && draw_.ops.size() == c.draw.ops.size()) return;
+    if (sameLook && !dirty_ && !canvas_.isNull()) {
+        // A new drawing on the same picture: only the part that changes is painted again.
+        if (const auto changed = changedArea(draw_, c.draw, canvas_.rect())) {
+            look_.drawVersion = c.drawVersion;
+            draw_ = c.draw;
+            if (changed->isEmpty()) return;
+            stale_ |= *changed;
+            update(changed->translated(inset, inset));
+            return;
+        }
     }
+    look_.backColor = c.backColor;
+    look_.picture = c.picture;
+    look_.border = c.border;
+    look_.drawVersion = c.drawVersion;
+    draw_ = c.draw;
+    inset = c.border ? 2 : 0;
+    dirty_ = true;
+    update();
 }
 
 const QImage& PictureWidget::canvas() {
-    if (dirty_) render();
+    if (dirty_) {
+        render();
+    } else if (!stale_.isEmpty()) {
+        paintDrawList(canvas_, draw_, look_.picture, pictures_, stale_);
+        stale_ = QRect();
+    }
     return canvas_;
 }
 
 void PictureWidget::render() {
     dirty_ = false;
+    stale_ = QRect();
     const QSize inner = rect().adjusted(inset, inset, -inset, -inset).size();
     if (inner.isEmpty()) {
         canvas_ = QImage();
@@ -226,11 +243,14 @@ void PictureWidget::resizeEvent(QResizeEvent*) {
     dirty_ = true;
 }
 
-void PictureWidget::paintEvent(QPaintEvent*) {
+void PictureWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QImage& img = canvas();
     if (look_.border) drawSunken(p, rect(), 2);
-    if (!img.isNull()) p.drawImage(QPoint(inset, inset), img);
+    // Only the part asked for: a small change copies a small rectangle.
+    const QRect shown = e->rect() & QRect(QPoint(inset, inset), img.size());
+    if (!img.isNull() && !shown.isEmpty())
+        p.drawImage(shown.topLeft(), img, shown.translated(-inset, -inset));
 }
 
 ShapeWidget::ShapeWidget(QWidget* parent) : PaintedControl(parent) {

@@ -87,7 +87,8 @@ class PictureWidget : public PaintedControl {
     Control look_; // without its drawing steps
     DrawList draw_;
     QImage canvas_;
-    bool dirty_ = true;
+    bool dirty_ = true; // the whole canvas is to be painted again
+    QRect stale_;       // else the part of it that is
 };
 
 // A rectangle shape, outlined in its border colour and filled with its back colour when filled.
