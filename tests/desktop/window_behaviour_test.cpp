@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -240,6 +241,14 @@ TEST_F(DesktopTest, WidgetsFollowEveryWayAnEventReachesAControl) {
     EXPECT_EQ(timer->interval(), 40);
     EXPECT_EQ(widget<LabelWidget>(ScriptForm::kId, "Label1")->text().toStdString(), "全部");
     EXPECT_EQ(widget<LabelWidget>(ScriptForm::kId, "Label2")->text().toStdString(), "全部");
+}
+
+// The sound effects are a module of their own beside the program, loaded with the first sound.
+TEST_F(DesktopTest, FirstSoundLoadsTheSoundEffects) {
+    desktop.playSound("Sound/Gold.wav");
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(maps.readAll().contains("/inkmoor_sound.so"));
 }
 
 TEST_F(DesktopTest, WindowThatUnloadsItselfFromItsTimerGoesQuietly) {
