@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QTextLayout>
 
 #include "draw_list_painter.h"
@@ -188,26 +187,43 @@ PictureWidget::PictureWidget(QWidget* parent, PictureCache& pictures)
 }
 
 void PictureWidget::setLook(const Control& c) {
-    if (c.backColor != look_.backColor || c.picture != look_.picture || c.border != look_.border ||
-        c.drawVersion != look_.drawVersion || draw_.ops.size() != c.draw.ops.size()) {
-        look_.backColor = c.backColor;
-        look_.picture = c.picture;
-        look_.border = c.border;
-        look_.drawVersion = c.drawVersion;
-        draw_ = c.draw;
-        inset = c.border ? 2 : 0;
-        dirty_ = true;
-        update();
+    const bool sameLook =
+        c.backColor == look_.backColor && c.picture == look_.picture && c.border == look_.border;
+    if (sameLook && c.drawVersion == look_.drawVersion && draw_.ops.size() == c.draw.ops.size()) return;
+    if (sameLook && !dirty_ && !canvas_.isNull()) {
+        // A new drawing on the same picture: only the part that changes is painted again.
+        if (const auto changed = changedArea(draw_, c.draw, canvas_.rect())) {
+            look_.drawVersion = c.drawVersion;
+            draw_ = c.draw;
+            if (changed->isEmpty()) return;
+            stale_ |= *changed;
+            update(changed->translated(inset, inset));
+            return;
+        }
     }
+    look_.backColor = c.backColor;
+    look_.picture = c.picture;
+    look_.border = c.border;
+    look_.drawVersion = c.drawVersion;
+    draw_ = c.draw;
+    inset = c.border ? 2 : 0;
+    dirty_ = true;
+    update();
 }
 
 const QImage& PictureWidget::canvas() {
-    if (dirty_) render();
+    if (dirty_) {
+        render();
+    } else if (!stale_.isEmpty()) {
+        paintDrawList(canvas_, draw_, look_.picture, pictures_, stale_);
+        stale_ = QRect();
+    }
     return canvas_;
 }
 
 void PictureWidget::render() {
     dirty_ = false;
+    stale_ = QRect();
     const QSize inner = rect().adjusted(inset, inset, -inset, -inset).size();
     if (inner.isEmpty()) {
         canvas_ = QImage();
@@ -227,11 +243,14 @@ void PictureWidget::resizeEvent(QResizeEvent*) {
     dirty_ = true;
 }
 
-void PictureWidget::paintEvent(QPaintEvent*) {
+void PictureWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QImage& img = canvas();
     if (look_.border) drawSunken(p, rect(), 2);
-    if (!img.isNull()) p.drawImage(QPoint(inset, inset), img);
+    // Only the part asked for: a small change copies a small rectangle.
+    const QRect shown = e->rect() & QRect(QPoint(inset, inset), img.size());
+    if (!img.isNull() && !shown.isEmpty())
+        p.drawImage(shown.topLeft(), img, shown.translated(-inset, -inset));
 }
 
 ShapeWidget::ShapeWidget(QWidget* parent) : PaintedControl(parent) {
@@ -328,21 +347,20 @@ void MdiBackdrop::setLook(Bgr back, const std::string& picture) {
 
 void MdiBackdrop::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
-    p.fillRect(e->rect(), background());
     const QImage& img = pictures_.image(picture_);
-    if (img.isNull()) return;
+    if (img.isNull()) {
+        p.fillRect(e->rect(), background());
+        return;
+    }
     // At its natural size: from the top-left when the area is no larger, else centred in it, with
-    // copies of it all around so that a larger area (a maximised frame) is filled.
+    // copies of it all around so that a larger area (a maximised frame) is filled. The copies cover
+    // the whole area, and the brush lays them straight from the picture, without a copy of it.
     const QSize area = viewport()->size();
     const QPoint at(std::max(0, (area.width() - img.width()) / 2),
                     std::max(0, (area.height() - img.height()) / 2));
-    if (tileOf_ != picture_ || tile_.isNull()) {
-        tile_ = QPixmap::fromImage(img);
-        tileOf_ = picture_;
-    }
-    const QPoint origin((img.width() - at.x() % img.width()) % img.width(),
-                        (img.height() - at.y() % img.height()) % img.height());
-    p.drawTiledPixmap(viewport()->rect(), tile_, origin);
+    QBrush tiles(img);
+    tiles.setTransform(QTransform::fromTranslate(at.x(), at.y()));
+    p.fillRect(e->rect(), tiles);
 }
 
 } // namespace ink::desktop

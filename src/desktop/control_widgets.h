@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QMdiArea>
-#include <QPixmap>
 #include <QWidget>
 
 #include "ui/control.h"
@@ -88,7 +87,8 @@ class PictureWidget : public PaintedControl {
     Control look_; // without its drawing steps
     DrawList draw_;
     QImage canvas_;
-    bool dirty_ = true;
+    bool dirty_ = true; // the whole canvas is to be painted again
+    QRect stale_;       // else the part of it that is
 };
 
 // A rectangle shape, outlined in its border colour and filled with its back colour when filled.
@@ -154,8 +154,6 @@ class MdiBackdrop : public QMdiArea {
     PictureCache& pictures_;
     Bgr back_ = 0x808080;
     std::string picture_;
-    QPixmap tile_; // the picture, ready to be laid again and again
-    std::string tileOf_;
 };
 
 } // namespace ink::desktop

@@ -1,5 +1,7 @@
 #include "draw_list_painter.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "picture_cache.h"
@@ -35,10 +37,11 @@ void drawPicture(QPainter& p, const DrawOp& op, PictureCache& pictures) {
 } // namespace
 
 void paintDrawList(QImage& canvas, const DrawList& list, const std::string& boxPicture,
-                   PictureCache& pictures) {
+                   PictureCache& pictures, const QRect& only) {
     if (canvas.isNull()) return;
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing, false);
+    if (only.isValid()) p.setClipRect(only);
     for (const DrawOp& op : list.ops) {
         const QColor colour = toQColor(op.color);
         switch (op.kind) {
@@ -77,6 +80,43 @@ void paintDrawList(QImage& canvas, const DrawList& list, const std::string& boxP
             break;
         }
     }
+}
+
+namespace {
+// Where a step paints, for the steps whose pixels inside a rectangle do not depend on anything
+// outside it: fills and picture copies with a stated size. Null for any other step.
+QRect stepArea(const DrawOp& op, const QRect& canvas, bool& known) {
+    switch (op.kind) {
+    case DrawOp::Kind::Fill:
+        return QRect(op.x, op.y, std::max(op.w, 0), std::max(op.h, 0)) & canvas;
+    case DrawOp::Kind::Picture:
+        if (op.w > 0 && op.h > 0) return QRect(op.x, op.y, op.w, op.h) & canvas;
+        break;
+    case DrawOp::Kind::Clear:
+    case DrawOp::Kind::Frame:
+    case DrawOp::Kind::Line:
+    case DrawOp::Kind::Text:
+        break;
+    }
+    known = false;
+    return {};
+}
+} // namespace
+
+std::optional<QRect> changedArea(const DrawList& before, const DrawList& now, const QRect& canvas) {
+    // A pixel that no differing step touches sees the same steps in the same order either way.
+    QRect area;
+    bool known = true;
+    const std::size_t common = std::min(before.ops.size(), now.ops.size());
+    for (std::size_t i = 0; i < common && known; ++i)
+        if (!(before.ops[i] == now.ops[i]))
+            area |= stepArea(before.ops[i], canvas, known) | stepArea(now.ops[i], canvas, known);
+    for (std::size_t i = common; i < before.ops.size() && known; ++i)
+        area |= stepArea(before.ops[i], canvas, known);
+    for (std::size_t i = common; i < now.ops.size() && known; ++i)
+        area |= stepArea(now.ops[i], canvas, known);
+    if (!known) return std::nullopt;
+    return area;
 }
 
 } // namespace ink::desktop

@@ -572,20 +572,22 @@ QWidget* FormView::makeWidget(const Control& c, QWidget* parent) {
 
 void FormView::sync() {
     if (!form_) return;
-    // The game reaches a control or menu item through the form whenever it may change it, and every
-    // event of the form counts too: a window neither touched nor fired since the last look has
-    // nothing new for its widgets.
+    // The game reaches a control or menu item through the form whenever it may change it, and an
+    // event's own control counts as reached: only what was reached since the last look can have
+    // anything new for its widgets, and a window neither reached nor fired has nothing at all.
     const bool touched =
         unsynced_ || form_->changeCount != knownChanges_ || form_->touchCount() != knownTouches_;
-    if (touched) syncControls();
+    if (touched) syncControls(!unsynced_);
     if (window_) syncFrame(touched);
     unsynced_ = false;
     knownChanges_ = form_->changeCount;
     knownTouches_ = form_->touchCount();
 }
 
-void FormView::syncControls() {
-    auto& controls = form_->controls();
+void FormView::syncControls(bool reachedOnly) {
+    // Read without counting as a touch: the widgets follow the controls, they do not change them.
+    const Form& form = *form_;
+    const auto& controls = form.controls();
     if (slots_.size() < controls.size()) {
         for (std::size_t i = slots_.size(); i < controls.size(); ++i) {
             auto s = std::make_unique<Slot>();
@@ -613,9 +615,14 @@ void FormView::syncControls() {
         // Controls added while the window shows get their widgets now.
         if (window_ && base_) buildControls(base_);
     }
+    auto reached = [&](std::size_t i) { return form.controlTouchedSince(i, knownTouches_); };
     for (std::size_t i = 0; i < controls.size(); ++i) {
         Slot& s = *slots_[i];
         if (s.name != controls[i].name || s.index != controls[i].index) continue;
+        // A control placed in a picture box sits inside the box's border: it follows the box too.
+        if (reachedOnly && !s.fresh && !reached(i) &&
+            !(s.container >= 0 && reached(static_cast<std::size_t>(s.container))))
+            continue;
         syncControl(s, controls[i]);
     }
 }
@@ -907,7 +914,7 @@ void FormView::syncFrame(bool touched) {
         else
             window_->showNormal();
     }
-    if (mode_ == Mode::Main && touched) syncMenu();
+    if (mode_ == Mode::Main && touched && (unsynced_ || f.menuTouchedSince(knownTouches_))) syncMenu();
 }
 
 void FormView::place() {

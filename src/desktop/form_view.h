@@ -2,6 +2,7 @@
 // One loaded window as the player sees it: its frame, a widget for every control built from the
 // form's layout, its timers and (for the main frame) its menu bar. The view never decides anything:
 // it shows the form and hands the player's actions to the form's own event functions.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,7 +83,8 @@ class FormView {
     void buildControls(QWidget* base);
     QWidget* makeWidget(const Control& c, QWidget* parent);
     void hookEvents(QWidget* w, const Control& c);
-    void syncControls();
+    // Every control, or only those the game reached since the last look.
+    void syncControls(bool reachedOnly = false);
     void syncControl(Slot& s, const Control& c);
     void syncTimer(Slot& s, const Control& c);
     void syncFrame(bool touched);
@@ -110,7 +112,8 @@ class FormView {
 
     // What the form's counters read when the widgets were last brought in step with it.
     bool unsynced_ = true;
-    int knownChanges_ = 0, knownTouches_ = 0;
+    int knownChanges_ = 0;
+    uint64_t knownTouches_ = 0;
 
     std::string shownCaption_;
     bool captionShown_ = false;

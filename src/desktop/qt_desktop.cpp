@@ -13,10 +13,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibrary>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -27,6 +27,7 @@
 #include "frame_widgets.h"
 #include "help_window.h"
 #include "qt_convert.h"
+#include "sound_player.h"
 #include "ui/windows.h"
 
 namespace ink::desktop {
@@ -42,7 +43,7 @@ QIcon programIcon(PictureCache& pictures) {
 }
 } // namespace
 
-QtDesktop::QtDesktop() : soundOwner_(std::make_unique<QObject>()) {
+QtDesktop::QtDesktop() : context_(std::make_unique<QObject>()) {
     pictures_.setFolder(QCoreApplication::applicationDirPath());
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::setWindowIcon(programIcon(pictures_));
@@ -50,7 +51,7 @@ QtDesktop::QtDesktop() : soundOwner_(std::make_unique<QObject>()) {
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         app->setQuitOnLastWindowClosed(false);
     // Should the program be ended from outside (the session closing), no modal loop starts again.
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, soundOwner_.get(),
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, context_.get(),
                      [this] { quitting_ = true; });
 }
 
@@ -254,17 +255,15 @@ void QtDesktop::playSound(const std::string& file) {
     if (quitting_) return;
     const QString path = pictures_.resolve(file);
     if (!QFileInfo::exists(path)) return;
-    if (playing_) playing_->stop();
-    const QUrl url = QUrl::fromLocalFile(path);
-    QSoundEffect* effect = nullptr;
-    for (QObject* o : soundOwner_->children())
-        if (auto* e = qobject_cast<QSoundEffect*>(o); e && e->source() == url) effect = e;
-    if (!effect) {
-        effect = new QSoundEffect(soundOwner_.get());
-        effect->setSource(url);
+    if (!soundsTried_) {
+        soundsTried_ = true;
+        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/inkmoor_sound"));
+        if (auto make = reinterpret_cast<MakeSoundPlayer>(module.resolve("inkmoorSoundPlayer")))
+            sounds_.reset(make());
+        else
+            qWarning("the sound effects cannot be loaded: %s", qPrintable(module.errorString()));
     }
-    playing_ = effect;
-    effect->play();
+    if (sounds_) sounds_->play(path);
 }
 
 namespace {
@@ -411,7 +410,7 @@ void QtDesktop::dropDown(Form& form, const std::string& name, int index) {
 void QtDesktop::quit() {
     if (quitting_) return;
     quitting_ = true;
-    if (playing_) playing_->stop();
+    if (sounds_) sounds_->stop();
     for (auto& v : views_)
         if (v) {
             v->stopTimers();

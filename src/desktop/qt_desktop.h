@@ -16,7 +16,6 @@
 
 class QDialog;
 class QObject;
-class QSoundEffect;
 class QTimer;
 class QWidget;
 
@@ -29,6 +28,7 @@ namespace ink::desktop {
 class FormView;
 class HelpWindow;
 class MainWindow;
+class SoundPlayer;
 
 class QtDesktop : public Desktop {
   public:
@@ -105,8 +105,9 @@ class QtDesktop : public Desktop {
     bool quitting_ = false;
     bool destroying_ = false;
     std::vector<QPointer<QObject>> retired_;
-    std::unique_ptr<QObject> soundOwner_;
-    QPointer<QSoundEffect> playing_;
+    std::unique_ptr<QObject> context_;    // receives the application's signals while the desktop lives
+    std::unique_ptr<SoundPlayer> sounds_; // loaded with the first sound
+    bool soundsTried_ = false;
     QPointer<HelpWindow> help_;
     QString lastFolder_;
 };

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "desktop_fixture.h"
+#include "draw_list_painter.h"
 
 namespace ink::desktop::testing {
 namespace {
@@ -84,6 +85,64 @@ TEST_F(DesktopTest, MaskedSpritesAndCopiesComposeOnTheBackground) {
     const QImage again = box->grab().toImage();
     EXPECT_EQ(pixelAt(again, 1, 1), kWhite);
     EXPECT_EQ(pixelAt(again, 3, 3), kBlack);
+}
+
+// Frame after frame the box paints again only what changed; what it shows is always what the last
+// drawing replayed whole shows.
+TEST_F(DesktopTest, EachNewDrawingShowsAsIfPaintedWhole) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    writeSheets(folder.path());
+    desktop.setProgramFolder(folder.path());
+    ScriptForm& form = showScript([](ScriptForm& f) {
+        f.caption = "画面";
+        f.setSize(3000, 1500);
+        f.add(ControlKind::PictureBox, "Picture1").atPx(8, 8, 20, 12);
+    });
+    auto sprite = [](DrawList& d, int x, int y, int sx) {
+        d.picture("Graphic/SpriteMasks.bmp", x, y, 4, 4, sx, 0, RasterOp::And);
+        d.picture("Graphic/Sprites.bmp", x, y, 4, 4, sx, 0, RasterOp::Xor);
+    };
+    const struct {
+        const char* what;
+        std::function<void(DrawList&)> draw;
+    } frames[] = {
+        {"first",
+         [&](DrawList& d) {
+             d.clear(kBlue), d.fill(6, 0, 2, 12, kYellow), sprite(d, 1, 1, 0), sprite(d, 12, 6, 4);
+         }},
+        {"a sprite moves onto the stripe",
+         [&](DrawList& d) {
+             d.clear(kBlue), d.fill(6, 0, 2, 12, kYellow), sprite(d, 5, 2, 0), sprite(d, 12, 6, 4);
+         }},
+        {"one more, off the edge",
+         [&](DrawList& d) {
+             d.clear(kBlue), d.fill(6, 0, 2, 12, kYellow), sprite(d, 5, 2, 0), sprite(d, 12, 6, 4),
+                 sprite(d, 18, 9, 0);
+         }},
+        {"one fewer", [&](DrawList& d) { d.clear(kBlue), d.fill(6, 0, 2, 12, kYellow), sprite(d, 5, 2, 0); }},
+        {"the same again",
+         [&](DrawList& d) { d.clear(kBlue), d.fill(6, 0, 2, 12, kYellow), sprite(d, 5, 2, 0); }},
+        {"the stripe changes colour",
+         [&](DrawList& d) { d.clear(kBlue), d.fill(6, 0, 2, 12, kRed), sprite(d, 5, 2, 0); }},
+        {"a line",
+         [&](DrawList& d) {
+             d.clear(kBlue), d.fill(6, 0, 2, 12, kRed), sprite(d, 5, 2, 0), d.line(0, 11, 19, 0, kWhite);
+         }},
+        {"a new background", [&](DrawList& d) { d.clear(kGreen), sprite(d, 9, 3, 4); }},
+    };
+    QWidget* box = desktop.controlWidget(ScriptForm::kId, "Picture1");
+    ASSERT_NE(box, nullptr);
+    for (const auto& frame : frames) {
+        Control& c = form.ctl("Picture1");
+        c.draw.ops.clear();
+        frame.draw(c.draw);
+        c.repainted();
+        desktop.syncAll();
+        QImage whole(20, 12, QImage::Format_RGB32);
+        paintDrawList(whole, c.draw, "", desktop.pictures());
+        EXPECT_EQ(box->grab().toImage().convertToFormat(QImage::Format_RGB32), whole) << frame.what;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -205,6 +206,49 @@ TEST_F(DesktopTest, WidgetsFollowTheFormAfterEveryEvent) {
     EXPECT_FALSE(desktop.controlWidget(ScriptForm::kId, "Command1")->isEnabled());
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 30);
+}
+
+// Only what an event reached is brought in step: the control it was fired on, what it found by
+// name, and everything when it took the whole list.
+TEST_F(DesktopTest, WidgetsFollowEveryWayAnEventReachesAControl) {
+    showScript([](ScriptForm& f) {
+        f.caption = "面板";
+        f.setSize(6000, 3000);
+        f.add(ControlKind::Label, "Label1").at(120, 120, 2400, 255).text("一");
+        f.add(ControlKind::Label, "Label2").at(120, 480, 2400, 255).text("二");
+        f.add(ControlKind::Button, "Command1").at(2700, 120, 1200, 375).text("按");
+        f.add(ControlKind::Timer, "Timer1").every(100);
+        f.onClick = [](ScriptForm& w, Control& c) {
+            c.caption = "再按"; // the control the event came to, changed without looking it up
+            w.ctl("Label1").caption = "找到";
+        };
+        f.onTimer = [](ScriptForm& w, Control& c) {
+            c.interval = 40;
+            for (Control& each : w.controls())
+                if (each.kind == ControlKind::Label) each.caption = "全部";
+        };
+    });
+    auto* button = qobject_cast<QPushButton*>(desktop.controlWidget(ScriptForm::kId, "Command1"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(button->text().toStdString(), "再按");
+    EXPECT_EQ(widget<LabelWidget>(ScriptForm::kId, "Label1")->text().toStdString(), "找到");
+    EXPECT_EQ(widget<LabelWidget>(ScriptForm::kId, "Label2")->text().toStdString(), "二");
+
+    QTimer* timer = desktop.timerOf(ScriptForm::kId, "Timer1");
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
+    EXPECT_EQ(timer->interval(), 40);
+    EXPECT_EQ(widget<LabelWidget>(ScriptForm::kId, "Label1")->text().toStdString(), "全部");
+    EXPECT_EQ(widget<LabelWidget>(ScriptForm::kId, "Label2")->text().toStdString(), "全部");
+}
+
+// The sound effects are a module of their own beside the program, loaded with the first sound.
+TEST_F(DesktopTest, FirstSoundLoadsTheSoundEffects) {
+    desktop.playSound("Sound/Gold.wav");
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(maps.readAll().contains("/inkmoor_sound.so"));
 }
 
 TEST_F(DesktopTest, WindowThatUnloadsItselfFromItsTimerGoesQuietly) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -14,21 +15,28 @@ using namespace ink;
 namespace {
 
 // Writes a recognisable non-empty value into every element of every variable.
-template <class T>
-void mark(T& v) {
-    if constexpr (std::is_same_v<T, std::string>) v = "x";
-    else if constexpr (std::is_same_v<T, Value>) v = Value(7);
-    else if constexpr (std::is_same_v<T, Currency>) v = Currency::fromYen(420);
-    else if constexpr (std::is_arithmetic_v<T>) v = static_cast<T>(7);
-    else for (auto& e : v) mark(e);
+template <class T> void mark(T& v) {
+    if constexpr (std::is_same_v<T, std::string>)
+        v = "x";
+    else if constexpr (std::is_same_v<T, Value>)
+        v = Value(7);
+    else if constexpr (std::is_same_v<T, Currency>)
+        v = Currency::fromYen(420);
+    else if constexpr (std::is_arithmetic_v<T>)
+        v = static_cast<T>(7);
+    else
+        for (auto& e : v) mark(e);
 }
 
-template <class T>
-bool allEmpty(const T& v) {
-    if constexpr (std::is_same_v<T, std::string>) return v.empty();
-    else if constexpr (std::is_same_v<T, Value>) return v.isEmpty();
-    else if constexpr (std::is_same_v<T, Currency>) return v.units == 0;
-    else if constexpr (std::is_arithmetic_v<T>) return v == T{};
+template <class T> bool allEmpty(const T& v) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return v.empty();
+    else if constexpr (std::is_same_v<T, Value>)
+        return v.isEmpty();
+    else if constexpr (std::is_same_v<T, Currency>)
+        return v.units == 0;
+    else if constexpr (std::is_arithmetic_v<T>)
+        return v == T{};
     else {
         for (const auto& e : v)
             if (!allEmpty(e)) return false;
@@ -57,8 +65,10 @@ TEST(GameState, DeclaresEveryVariableOnceInOrder) {
     // The saved variables end with the furniture list; everything after it is a working value.
     int lastSavedRun = 0, firstUnsavedRun = 99;
     game.state().visit([&](const VarInfo& i, const auto&) {
-        if (i.saved()) lastSavedRun = std::max(lastSavedRun, i.run);
-        else if (std::string(i.name) != "GameVersion") firstUnsavedRun = std::min(firstUnsavedRun, i.run);
+        if (i.saved())
+            lastSavedRun = std::max(lastSavedRun, i.run);
+        else if (std::string(i.name) != "GameVersion")
+            firstUnsavedRun = std::min(firstUnsavedRun, i.run);
     });
     EXPECT_EQ(lastSavedRun, 41);
     EXPECT_EQ(firstUnsavedRun, 42);
@@ -67,7 +77,11 @@ TEST(GameState, DeclaresEveryVariableOnceInOrder) {
 TEST(GameState, CapacitiesMatchTheDeclaredBounds) {
     Game game;
     auto& s = game.state();
-    struct Case { const char* what; int got; int want; };
+    struct Case {
+        const char* what;
+        int got;
+        int want;
+    };
     const Case cases[] = {
         {"WinOpen", Capacity(s.WinOpen), 129},
         {"CandidateName", Capacity(s.CandidateName), 65},
@@ -105,12 +119,15 @@ TEST(GameState, ResetEmptiesEverythingOverTheWholeRangeButTheKeptValues) {
 
     ResetGameState(s);
 
-    const std::set<std::string> kept = {"GameSaveVersion", "GameVersion",      "GameTitle",       "TutorialStep",
-                                        "AboutIconClicks", "AboutOtherClicks", "TutorialMsgCount", "TutorialMsgIndex",
-                                        "TutorialMsg",     "TutorialMsgBlink", "TutorialActive",  "WinOldProc"};
+    const std::set<std::string> kept = {"GameSaveVersion",  "GameVersion",      "GameTitle",
+                                        "TutorialStep",     "AboutIconClicks",  "AboutOtherClicks",
+                                        "TutorialMsgCount", "TutorialMsgIndex", "TutorialMsg",
+                                        "TutorialMsgBlink", "TutorialActive",   "WinOldProc"};
     s.visit([&](const VarInfo& i, const auto& v) {
-        if (kept.count(i.name)) EXPECT_FALSE(allEmpty(v)) << i.name << " should survive the reset";
-        else EXPECT_TRUE(allEmpty(v)) << i.name << " should be empty after the reset";
+        if (kept.count(i.name))
+            EXPECT_FALSE(allEmpty(v)) << i.name << " should survive the reset";
+        else
+            EXPECT_TRUE(allEmpty(v)) << i.name << " should be empty after the reset";
         EXPECT_EQ(i.kept(), kept.count(i.name) == 1) << i.name;
     });
     // After the reset every flag and count reads 0 and every name the empty text.
@@ -118,6 +135,16 @@ TEST(GameState, ResetEmptiesEverythingOverTheWholeRangeButTheKeptValues) {
     EXPECT_EQ(s.PlayerName, "");
     EXPECT_EQ(s.EventComic[3].number(), 0.0);
     EXPECT_EQ(s.VolumePrice[600][450], Currency{});
+}
+
+// Building a state writes only its texts and Values; every number and amount must still read as
+// empty, also where a state freed just before had values in it.
+TEST(GameState, NewStateIsEmptyThroughoutAfterAFullOneWasFreed) {
+    for (int round = 0; round < 2; ++round) {
+        auto s = std::make_unique<GameState>();
+        s->visit([](const VarInfo& i, const auto& v) { EXPECT_TRUE(allEmpty(v)) << i.name; });
+        s->visit([](const VarInfo&, auto& v) { mark(v); });
+    }
 }
 
 TEST(GameState, TakeRowRefusesAFullTable) {
@@ -151,12 +178,15 @@ TEST(Value, EmptyReadsAsZeroAndAsTheEmptyText) {
 }
 
 TEST(Value, KeepsItsKindAndReadsAcross) {
-    struct Case { Value v; bool text; double number; const char* asText; };
+    struct Case {
+        Value v;
+        bool text;
+        double number;
+        const char* asText;
+    };
     const Case cases[] = {
-        {Value("1.20"), true, 1.2, "1.20"},
-        {Value(12000), false, 12000, "12000"},
-        {Value(4.5), false, 4.5, "4.5"},
-        {Value(-0.25), false, -0.25, "-0.25"},
+        {Value("1.20"), true, 1.2, "1.20"}, {Value(12000), false, 12000, "12000"},
+        {Value(4.5), false, 4.5, "4.5"},    {Value(-0.25), false, -0.25, "-0.25"},
         {Value("漫画"), true, 0, "漫画"},
     };
     for (const auto& c : cases) {

@@ -6,7 +6,9 @@ namespace ink {
 
 struct Currency {
     static constexpr int64_t kScale = 10000;
-    int64_t units = 0; // ten-thousandths of a yen
+    // Ten-thousandths of a yen. No initializer, so that the state's tables of amounts stay untouched
+    // zero memory until used: write `Currency{}` for a zero amount.
+    int64_t units;
 
     static constexpr Currency fromYen(int64_t yen) { return Currency{yen * kScale}; }
     static Currency fromDouble(double yen);

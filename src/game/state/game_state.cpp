@@ -9,9 +9,12 @@
 namespace ink {
 
 namespace {
-template <class T>
-void clearAll(T& v) {
-    if constexpr (requires { v.begin(); v.end(); } && !std::is_same_v<T, std::string>) {
+template <class T> void clearAll(T& v) {
+    if constexpr (requires {
+                      v.begin();
+                      v.end();
+                  } &&
+                  !std::is_same_v<T, std::string>) {
         for (auto& e : v) clearAll(e);
     } else {
         v = T{};
@@ -43,6 +46,9 @@ void* GameState::operator new(std::size_t size) {
 void GameState::operator delete(void* p, std::size_t size) noexcept {
     if (p) ::munmap(p, RoundedUp(size));
 }
+
+// Numbers and amounts are left as the fresh mapping has them: zero, their empty value.
+GameState::GameState() = default;
 
 int StateVariableCount() {
     int n = 0;

@@ -40,13 +40,19 @@ struct VarInfo {
 struct GameState {
     // A state is some 16 MB. Each lives in memory of its own, on the system's large pages where it
     // offers them, so that the first touch of it costs a handful of page faults rather than four
-    // thousand (a new program, a new game and a load each touch all of it).
+    // thousand (a new game and a load each touch all of it). That memory comes from the system
+    // already zeroed, and zero is the empty value of every number and amount: building a state
+    // writes its texts and Values only, so the tables the title screen never reads cost nothing
+    // until used. A state is therefore only ever made with `new`.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
+    GameState(); // user-provided, so that `new GameState()` does not write zeros over zeros
+    GameState(const GameState&) = default;
+    GameState& operator=(const GameState&) = default;
 
-#define INK_S(run, Name, Type, flags, range) statetypes::Type Name{};
-#define INK_A(run, Name, Type, hi, flags, range) Arr<statetypes::Type, hi> Name{};
-#define INK_A2(run, Name, Type, hi1, hi2, flags, range) Arr2<statetypes::Type, hi1, hi2> Name{};
+#define INK_S(run, Name, Type, flags, range) statetypes::Type Name;
+#define INK_A(run, Name, Type, hi, flags, range) Arr<statetypes::Type, hi> Name;
+#define INK_A2(run, Name, Type, hi1, hi2, flags, range) Arr2<statetypes::Type, hi1, hi2> Name;
 #include "state_vars.inc"
 #undef INK_S
 #undef INK_A

@@ -12,7 +12,9 @@ namespace ink {
 Form::Form(Game& game, FormId id) : game_(game), id_(id) {}
 Form::~Form() = default;
 
-GameState& Form::state() { return game_.state(); }
+GameState& Form::state() {
+    return game_.state();
+}
 
 Control& Form::add(ControlKind k, std::string name, int index) {
     Control c;
@@ -21,16 +23,24 @@ Control& Form::add(ControlKind k, std::string name, int index) {
     c.index = index;
     if (k == ControlKind::TextBox || k == ControlKind::ListBox || k == ControlKind::ComboBox)
         c.backColor = colors::White;
-    ++touches_;
     controls_.push_back(std::move(c));
+    controlTouched_.push_back(++touches_);
     return controls_.back();
 }
 
 Control* Form::find(const std::string& name, int index) {
     ++touches_;
-    for (auto& c : controls_)
-        if (c.name == name && c.index == index) return &c;
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (controls_[i].name == name && controls_[i].index == index) {
+            controlTouched_[i] = touches_;
+            return &controls_[i];
+        }
     return nullptr;
+}
+
+void Form::touch(const Control& c) {
+    const auto position = static_cast<std::size_t>(&c - controls_.data());
+    if (position < controlTouched_.size()) controlTouched_[position] = ++touches_;
 }
 
 Control& Form::ctl(const std::string& name, int index) {
@@ -65,16 +75,16 @@ std::optional<bool> itemReachable(const std::vector<MenuItem>& items, const std:
 } // namespace
 
 MenuItem& Form::menuItem(const std::string& name) {
-    ++touches_;
+    menuTouched_ = ++touches_;
     if (MenuItem* m = findItem(menu, name)) return *m;
     throw std::out_of_range("no menu item " + name);
 }
 
-template <class F>
-void Form::fire(Control& c, F&& f) {
+template <class F> void Form::fire(Control& c, F&& f) {
     Windows::EventScope scope(game_.windows());
     f(c);
     ++changeCount;
+    touch(c); // the handler may have changed the control it was given
 }
 
 bool Form::reachable(const Control& c) {
@@ -90,8 +100,10 @@ void Form::click(const std::string& name, int index) {
     if (c.kind == ControlKind::OptionButton) {
         for (auto& o : controls_)
             if (o.kind == ControlKind::OptionButton && o.container == c.container &&
-                o.containerIndex == c.containerIndex)
+                o.containerIndex == c.containerIndex) {
                 o.value = 0;
+                touch(o);
+            }
         c.value = 1;
     } else if (c.kind == ControlKind::CheckBox) {
         c.value = c.value ? 0 : 1;
@@ -186,6 +198,8 @@ bool Form::requestClose() {
     return true;
 }
 
-void Form::unloadMe() { game_.windows().unload(id_); }
+void Form::unloadMe() {
+    game_.windows().unload(id_);
+}
 
 } // namespace ink

@@ -1,6 +1,8 @@
 #pragma once
 // The base of every window: its frame properties, its controls and its events. A window is a
 // singleton per number, created on first use and destroyed when it is unloaded.
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -32,7 +34,7 @@ enum class Placement {
     CenterOnMain, // centred on the main frame, or on the screen while it is minimised
     Explicit,     // at left/top (screen pixels) as the window set them
     CenterScreen,
-    Default,      // wherever the desktop puts a new child
+    Default, // wherever the desktop puts a new child
 };
 
 enum class BorderStyle { FixedSingle, Sizable, FixedToolWindow, SizableToolWindow, None };
@@ -44,7 +46,7 @@ struct MouseArgs {
 };
 
 class Form {
-public:
+  public:
     Form(Game& game, FormId id);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -65,11 +67,11 @@ public:
     BorderStyle border = BorderStyle::FixedSingle;
     bool minButton = false, maxButton = false;
     Bgr backColor = colors::ButtonFace;
-    std::string picture;   // background picture
+    std::string picture;      // background picture
     bool pausesClock = false; // pauses the main timer before Load and resumes it after Unload
-    int fixedWidth = 0;    // pixels; a list window that the player can only make taller
+    int fixedWidth = 0;       // pixels; a list window that the player can only make taller
     int minHeight = 0;
-    std::vector<MenuItem> menu; // only the main frame has one
+    std::vector<MenuItem> menu; // only the main frame has one; reached for a change through menuItem()
     bool minimised = false;     // the desktop keeps this up to date
 
     void setSize(int widthTw, int heightTw) {
@@ -78,22 +80,30 @@ public:
     }
 
     // Controls, found by their names as the window's layout gives them. Every way to a control or
-    // menu item that can change it counts in touchCount().
+    // menu item that can change it counts in touchCount(), and marks what it reached: that control
+    // (the one an event is fired on too), every control (the whole list), or the menu.
     Control& add(ControlKind k, std::string name, int index = -1);
     Control& ctl(const std::string& name, int index = -1);
     const Control& ctl(const std::string& name, int index = -1) const;
     Control* find(const std::string& name, int index = -1);
     std::vector<Control>& controls() {
-        ++touches_;
+        allTouched_ = ++touches_;
         return controls_;
     }
     const std::vector<Control>& controls() const { return controls_; }
     MenuItem& menuItem(const std::string& name);
 
     // How often the controls or the menu were reached for a change. The desktop brings a window's
-    // widgets in step with its controls only when this (or changeCount) moved since it last looked,
-    // so an idle window costs nothing.
-    int touchCount() const { return touches_; }
+    // widgets in step only with what was reached since it last looked, so an idle window costs
+    // nothing and a busy one no more than what its events reached.
+    uint64_t touchCount() const { return touches_; }
+    // Whether the control at `position` in controls(), or the menu, was reached after the count was
+    // `since`.
+    bool controlTouchedSince(std::size_t position, uint64_t since) const {
+        return allTouched_ > since ||
+               (position < controlTouched_.size() && controlTouched_[position] > since);
+    }
+    bool menuTouchedSince(uint64_t since) const { return menuTouched_ > since; }
 
     // Events. The desktop (or a test) calls the fire* functions; windows override the handlers.
     virtual void Load() {}
@@ -123,7 +133,7 @@ public:
     void dblClick(const std::string& name, int index = -1);
     void tick(const std::string& timerName = "Timer1", int index = -1);
     void setText(const std::string& name, const std::string& text, int index = -1); // typing; fires Change
-    void select(const std::string& name, int row, int index = -1); // list, combo: fires Click
+    void select(const std::string& name, int row, int index = -1);     // list, combo: fires Click
     void scrollTo(const std::string& name, int value, int index = -1); // fires Change
     void mouseDown(const std::string& name, const MouseArgs& a, int index = -1);
     void mouseUp(const std::string& name, const MouseArgs& a, int index = -1);
@@ -142,17 +152,20 @@ public:
     // Bumped whenever the desktop should look again (changed by any event).
     int changeCount = 0;
 
-private:
-    template <class F>
-    void fire(Control& c, F&& f);
+  private:
+    template <class F> void fire(Control& c, F&& f);
     // Whether the player can reach the control: it and every container that holds it are visible
     // and enabled (a hidden toolbar strip hides its buttons).
     bool reachable(const Control& c);
 
+    void touch(const Control& c);
+
     Game& game_;
     FormId id_;
     std::vector<Control> controls_;
-    int touches_ = 0;
+    uint64_t touches_ = 0;
+    std::vector<uint64_t> controlTouched_; // per control: the count when it was last reached
+    uint64_t allTouched_ = 0, menuTouched_ = 0;
 };
 
 } // namespace ink
