@@ -26,9 +26,11 @@ grep -E '^[a-z][a-z0-9_.]*: [-0-9.]+ ' "$build/bench-report.txt"
 
 xvfb_pid=""
 wm_pid=""
+runtime_dir=""
 cleanup() {
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$runtime_dir" ] && rm -rf "$runtime_dir" || true
 }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
@@ -45,6 +47,12 @@ if [ -z "${DISPLAY:-}" ]; then
     fi
 fi
 export QT_QPA_PLATFORM=xcb
+# Qt wants a private runtime folder; outside a desktop session there is none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    runtime_dir=$(mktemp -d)
+    chmod 700 "$runtime_dir"
+    export XDG_RUNTIME_DIR="$runtime_dir"
+fi
 
 "$build/inkmoor_probe" title >/dev/null
 starts=$(mktemp)
