@@ -154,6 +154,12 @@ class Writer {
         out += first ? 0 : 1;
         cur_ = put(out, v);
     }
+    // A whole line, its end included.
+    void line(std::string_view text) {
+        need(text.size());
+        std::memcpy(cur_, text.data(), text.size());
+        cur_ += text.size();
+    }
     void endLine() {
         need(2);
         cur_[0] = '\r';
@@ -241,6 +247,12 @@ struct PlannedItem {
 struct PlannedLine {
     std::vector<PlannedItem> items;
     int inner = 1; // passes of the line's inner loop, at least one
+    // The line as the writer gives it when every item holds what a reset leaves ("0,,\"\"\r\n" for a
+    // number, a value and a text), the form of most lines of a file; empty for a line with a cell
+    // looked up anew. `resetReads`: every item's range holds the reset's value, so that a reader may
+    // take the whole line at once.
+    std::string resetForm;
+    bool resetReads = false;
 };
 using PlannedGroup = std::vector<PlannedLine>; // the lines of one group of SaveLayout()
 
@@ -261,6 +273,43 @@ template <class F> decltype(auto) WithTyped(std::size_t kind, char* at, F&& f) {
     default:
         return f(reinterpret_cast<Currency*>(at));
     }
+}
+
+constexpr std::size_t kTextKind = 4;  // std::string
+constexpr std::size_t kValueKind = 5; // Value
+
+// Whether the item's range holds what a reset leaves in its cell, as the reader checks it.
+bool ResetInRange(const PlannedItem& item) {
+    const VarRange& r = *item.range;
+    switch (item.kind) {
+    case 0:
+    case 1:
+        return static_cast<int64_t>(r.lo) <= 0 && static_cast<int64_t>(r.hi) >= 0;
+    case kTextKind:
+        return r.maxChars >= 0;
+    case kValueKind:
+        return true; // an empty value has no range to lie in
+    default:
+        return 0.0 >= r.lo && 0.0 <= r.hi;
+    }
+}
+
+// What a reset leaves in a cell.
+template <class T> void ResetCell(T* p) {
+    *p = T{};
+}
+
+// Whether the cell holds what a reset leaves, in the sense that the writer gives it the same text:
+// any zero for a number, the empty value, the empty text.
+template <class T> bool HoldsReset(const T* p) {
+    if constexpr (std::is_same_v<T, Value>)
+        return p->isEmpty();
+    else if constexpr (std::is_same_v<T, std::string>)
+        return p->empty();
+    else if constexpr (std::is_same_v<T, Currency>)
+        return p->units == 0;
+    else
+        return *p == 0;
 }
 
 std::ptrdiff_t DistanceInto(GameState& s, const Cell& c) {
@@ -299,6 +348,18 @@ const std::vector<PlannedGroup>& PlanOf(GameState& s) {
                     item.lookedUp = v.dims > 0 && !alongLast && pl.inner > 1;
                     pl.items.push_back(item);
                 }
+                pl.resetReads = true;
+                for (const PlannedItem& item : pl.items) {
+                    if (item.lookedUp) {
+                        pl.resetForm.clear();
+                        pl.resetReads = false;
+                        break;
+                    }
+                    if (&item != &pl.items.front()) pl.resetForm += ',';
+                    pl.resetForm += item.kind == kTextKind ? "\"\"" : item.kind == kValueKind ? "" : "0";
+                    if (!ResetInRange(item)) pl.resetReads = false;
+                }
+                if (!pl.items.empty() && !pl.items.front().lookedUp) pl.resetForm += "\r\n";
             }
         }
         return groups;
@@ -447,6 +508,16 @@ class Tokenizer {
         if (!peekWhole(item.whole, item.end)) return item;
         item.form = item.end == pos_ ? Plain::Empty : Plain::Whole;
         return item;
+    }
+
+    // Moves past a whole line when the next bytes are `line` (its end "\r\n" the only line break in it).
+    bool takeLine(std::string_view line) {
+        if (static_cast<std::size_t>(end_ - pos_) < line.size() ||
+            std::memcmp(pos_, line.data(), line.size()) != 0)
+            return false;
+        pos_ += line.size();
+        ++line_;
+        return true;
     }
 
     // Moves past the item that a peek found, to `end` and its separator, as next() would.
@@ -612,6 +683,13 @@ class Reader {
             for (int64_t p = 0; p < passes; ++p) {
                 for (const PlannedLine& line : plan[gi]) {
                     for (int j = 0; j < line.inner; ++j) {
+                        // A line of reset cells, as most lines of a file are, is taken at once.
+                        if (plain_ && line.resetReads && tok_.takeLine(line.resetForm)) {
+                            for (const PlannedItem& item : line.items)
+                                WithTyped(item.kind, PlaceOf(base, item, p, j),
+                                          [](auto* cell) { ResetCell(cell); });
+                            continue;
+                        }
                         for (const PlannedItem& item : line.items) {
                             if (plain_ && !item.lookedUp &&
                                 WithTyped(item.kind, PlaceOf(base, item, p, j),
@@ -925,6 +1003,14 @@ std::size_t EncodeInto(const GameState& cs, std::string& buffer, std::string& pr
         for (int64_t p = 0; p < passes; ++p) {
             for (const PlannedLine& line : plan[gi]) {
                 for (int j = 0; j < line.inner; ++j) {
+                    if (!line.resetForm.empty() &&
+                        std::all_of(line.items.begin(), line.items.end(), [&](const PlannedItem& item) {
+                            return WithTyped(item.kind, PlaceOf(base, item, p, j),
+                                             [](auto* cell) { return HoldsReset(cell); });
+                        })) {
+                        w.line(line.resetForm);
+                        continue;
+                    }
                     bool first = true;
                     for (const PlannedItem& item : line.items) {
                         auto put = [&w, first](auto* cell) { w.item(*cell, first); };
