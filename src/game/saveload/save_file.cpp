@@ -256,7 +256,7 @@ struct PlannedLine {
 };
 using PlannedGroup = std::vector<PlannedLine>; // the lines of one group of SaveLayout()
 
-template <class F> decltype(auto) WithTyped(std::size_t kind, char* at, F&& f) {
+template <class F> [[gnu::always_inline]] inline decltype(auto) WithTyped(std::size_t kind, char* at, F&& f) {
     switch (kind) {
     case 0:
         return f(reinterpret_cast<int32_t*>(at));
@@ -891,17 +891,36 @@ int ComicsInFile(const GameState& s) {
     return std::clamp(s.ComicCount, 0, static_cast<int>(s.ComicTitle.size()));
 }
 
+// Whether every byte of the comic's entries above 200 is zero, in all six columns: then none is in
+// use (the converse need not hold: a -0.0 is not in use), and the entries need no closer look.
+bool NoBytesBeyondLayout(const GameState& s, int c) {
+    auto zero = [&](const auto& rows) {
+        const auto* from = reinterpret_cast<const unsigned char*>(rows[c].data() + kFirstEntryBeyond);
+        const auto* to = reinterpret_cast<const unsigned char*>(rows[c].data() + rows[c].size());
+        unsigned char any = 0;
+        for (; from != to; ++from) any |= *from;
+        return any == 0;
+    };
+    return zero(s.ComicInstallmentVolume) && zero(s.VolumePopularity) && zero(s.VolumeMillionShown) &&
+           zero(s.VolumeCopiesSold) && zero(s.VolumePrice) && zero(s.VolumeStock);
+}
+
 void WriteVolumesBeyondLayout(const GameState& s, Writer& w) {
     const int comics = ComicsInFile(s);
     const int entries = static_cast<int>(s.VolumePopularity[0].size());
+    std::vector<bool> blank(static_cast<std::size_t>(comics));
     int32_t count = 0;
-    for (int c = 0; c < comics; ++c)
+    for (int c = 0; c < comics; ++c) {
+        blank[static_cast<std::size_t>(c)] = NoBytesBeyondLayout(s, c);
+        if (blank[static_cast<std::size_t>(c)]) continue;
         for (int i = kFirstEntryBeyond; i < entries; ++i) count += EntryInUse(s, c, i) ? 1 : 0;
+    }
     if (count == 0) return;
     w.item(std::string(kVolumesTag), true);
     w.item(count, false);
     w.endLine();
     for (int32_t c = 0; c < comics; ++c) {
+        if (blank[static_cast<std::size_t>(c)]) continue;
         for (int32_t i = kFirstEntryBeyond; i < entries; ++i) {
             if (!EntryInUse(s, c, i)) continue;
             w.item(c, true);
