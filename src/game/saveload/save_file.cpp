@@ -699,8 +699,7 @@ class Reader {
                                                   ? LookedUp(s_, g, item, p, j)
                                                   : WithTyped(item.kind, PlaceOf(base, item, p, j),
                                                               [](auto* cell) -> Cell { return cell; });
-                            if (auto f = readItem(cell, item.isCount)) return f;
-                            if (auto what = OutOfRange(cell, *item.range)) return fault(*what);
+                            if (auto f = readLongWay(cell, item.isCount, item.range)) return f;
                         }
                     }
                 }
@@ -723,9 +722,18 @@ class Reader {
     }
 
     // The next item into the cell, checked against the range when one is given.
-    template <class T> std::optional<std::string> read(T* p, bool isCount, const VarRange* range) {
-        if (plain_ && readPlain(p, range)) return std::nullopt;
-        const Cell cell(p);
+    // False, with the fault, when the item is refused.
+    template <class T>
+    [[gnu::always_inline]] bool read(T* p, bool isCount, const VarRange* range,
+                                     std::optional<std::string>& f) {
+        if (plain_ && readPlain(p, range)) return true;
+        f = readLongWay(Cell(p), isCount, range);
+        return !f;
+    }
+
+    // The next item through the tokenizer, checked against the range when one is given.
+    [[gnu::noinline]] std::optional<std::string> readLongWay(const Cell& cell, bool isCount,
+                                                             const VarRange* range) {
         if (auto f = readItem(cell, isCount)) return f;
         if (range)
             if (auto what = OutOfRange(cell, *range)) return fault(*what);
@@ -978,21 +986,22 @@ std::optional<std::string> Reader::readVolumesBeyondLayout() {
     const int comics = ComicsInFile(s_);
     const int entries = static_cast<int>(s_.VolumePopularity[0].size());
     int32_t count = 0;
-    if (auto f = read(&count, true, nullptr)) return f;
+    std::optional<std::string> f;
+    if (!read(&count, true, nullptr, f)) return f;
     if (count < 0 || count > comics * (entries - kFirstEntryBeyond)) return fault("数量不正确");
     const auto& columns = BlockColumns();
     for (int32_t n = 0; n < count; ++n) {
         int32_t c = 0, i = 0;
-        if (auto f = read(&c, true, nullptr)) return f;
-        if (auto f = read(&i, true, nullptr)) return f;
+        if (!read(&c, true, nullptr, f) || !read(&i, true, nullptr, f)) return f;
         if (c < 0 || c >= comics || i < kFirstEntryBeyond || i >= entries) return fault("数量超出了上限");
         // The columns in the block's order.
-        if (auto f = read(&s_.ComicInstallmentVolume[c][i], false, &columns[0]->range)) return f;
-        if (auto f = read(&s_.VolumePopularity[c][i], false, &columns[1]->range)) return f;
-        if (auto f = read(&s_.VolumeMillionShown[c][i], false, &columns[2]->range)) return f;
-        if (auto f = read(&s_.VolumeCopiesSold[c][i], false, &columns[3]->range)) return f;
-        if (auto f = read(&s_.VolumePrice[c][i], false, &columns[4]->range)) return f;
-        if (auto f = read(&s_.VolumeStock[c][i], false, &columns[5]->range)) return f;
+        if (!read(&s_.ComicInstallmentVolume[c][i], false, &columns[0]->range, f) ||
+            !read(&s_.VolumePopularity[c][i], false, &columns[1]->range, f) ||
+            !read(&s_.VolumeMillionShown[c][i], false, &columns[2]->range, f) ||
+            !read(&s_.VolumeCopiesSold[c][i], false, &columns[3]->range, f) ||
+            !read(&s_.VolumePrice[c][i], false, &columns[4]->range, f) ||
+            !read(&s_.VolumeStock[c][i], false, &columns[5]->range, f))
+            return f;
     }
     return std::nullopt;
 }
