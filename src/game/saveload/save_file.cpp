@@ -372,6 +372,18 @@ char* PlaceOf(char* base, const PlannedItem& item, int64_t pass, int j) {
     return base + item.first + item.perPass * pass + item.perInner * j;
 }
 
+// Asks the memory for the item's element in the next pass. A pass moves to the next row of a table,
+// most often a page away, where the processor's own look-ahead does not reach; asked a pass ahead,
+// the row is in the cache when its pass comes. The address past the last pass is never read.
+template <int ForWriting>
+[[gnu::always_inline]] inline void AskForNextPass(const char* base, const PlannedItem& item, int64_t pass,
+                                                  int j) {
+    const std::uintptr_t at =
+        reinterpret_cast<std::uintptr_t>(base) +
+        static_cast<std::uintptr_t>(item.first + item.perPass * (pass + 1) + item.perInner * j);
+    __builtin_prefetch(reinterpret_cast<const void*>(at), ForWriting, 3);
+}
+
 // The cell of an item the plan does not place: looked up as the layout's loops index it.
 Cell LookedUp(GameState& s, const Group& g, const PlannedItem& item, int64_t pass, int j) {
     const VarRef& v = StateVars()[static_cast<std::size_t>(item.var)];
@@ -683,6 +695,8 @@ class Reader {
             for (int64_t p = 0; p < passes; ++p) {
                 for (const PlannedLine& line : plan[gi]) {
                     for (int j = 0; j < line.inner; ++j) {
+                        if (passes > 1)
+                            for (const PlannedItem& item : line.items) AskForNextPass<1>(base, item, p, j);
                         // A line of reset cells, as most lines of a file are, is taken at once.
                         if (plain_ && line.resetReads && tok_.takeLine(line.resetForm)) {
                             for (const PlannedItem& item : line.items)
@@ -1031,6 +1045,8 @@ std::size_t EncodeInto(const GameState& cs, std::string& buffer, std::string& pr
         for (int64_t p = 0; p < passes; ++p) {
             for (const PlannedLine& line : plan[gi]) {
                 for (int j = 0; j < line.inner; ++j) {
+                    if (passes > 1)
+                        for (const PlannedItem& item : line.items) AskForNextPass<0>(base, item, p, j);
                     if (!line.resetForm.empty() &&
                         std::all_of(line.items.begin(), line.items.end(), [&](const PlannedItem& item) {
                             return WithTyped(item.kind, PlaceOf(base, item, p, j),
