@@ -367,6 +367,16 @@ const std::vector<PlannedGroup>& PlanOf(GameState& s) {
     return plan;
 }
 
+// Empties a run of numbers (zero bytes), writing only where it is not empty already.
+template <class T> void ClearRun(T* p, std::size_t n) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    static constexpr T kNone[501] = {};
+    for (std::size_t at = 0; at < n; at += std::size(kNone)) {
+        const std::size_t part = std::min(n - at, std::size(kNone));
+        if (std::memcmp(p + at, kNone, part * sizeof(T)) != 0) std::fill_n(p + at, part, T{});
+    }
+}
+
 // Where an item lies in the state at `base` in a pass and at an inner index.
 char* PlaceOf(char* base, const PlannedItem& item, int64_t pass, int j) {
     return base + item.first + item.perPass * pass + item.perInner * j;
@@ -962,9 +972,9 @@ void ClearVolumesBeyondLayout(GameState& s) {
     const int comics = ComicsInFile(s);
     const int entries = static_cast<int>(s.VolumePopularity[0].size());
     auto clear = [&](auto& rows) {
-        using T = std::remove_cvref_t<decltype(rows[0][0])>;
         for (int c = 0; c < comics; ++c)
-            std::fill(rows[c].begin() + kFirstEntryBeyond, rows[c].begin() + entries, T{});
+            ClearRun(rows[c].data() + kFirstEntryBeyond,
+                     static_cast<std::size_t>(entries - kFirstEntryBeyond));
     };
     clear(s.ComicInstallmentVolume);
     clear(s.VolumePopularity);

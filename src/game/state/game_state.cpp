@@ -1,6 +1,8 @@
 #include "game_state.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <type_traits>
 
@@ -9,9 +11,24 @@
 namespace ink {
 
 namespace {
-template <class T>
-void clearAll(T& v) {
-    if constexpr (requires { v.begin(); v.end(); } && !std::is_same_v<T, std::string>) {
+
+// Zero bytes, to compare memory with.
+alignas(64) constexpr unsigned char kZeros[4096] = {};
+
+template <class T> void clearAll(T& v) {
+    if constexpr (std::is_trivially_copyable_v<T> && sizeof(T) > sizeof(kZeros)) {
+        // A table of numbers, whose empty elements are zero bytes. Most of a large table is empty
+        // already: it is read first, and only the parts that hold anything are written.
+        auto* p = reinterpret_cast<unsigned char*>(&v);
+        for (std::size_t at = 0; at < sizeof(T); at += sizeof(kZeros)) {
+            const std::size_t n = std::min(sizeof(kZeros), sizeof(T) - at);
+            if (std::memcmp(p + at, kZeros, n) != 0) std::memset(p + at, 0, n);
+        }
+    } else if constexpr (requires {
+                             v.begin();
+                             v.end();
+                         } &&
+                         !std::is_same_v<T, std::string>) {
         for (auto& e : v) clearAll(e);
     } else {
         v = T{};
