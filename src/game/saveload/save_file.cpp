@@ -134,6 +134,8 @@ char* PutCurrency(char* out, Currency c) {
     return out + len;
 }
 
+constexpr std::size_t kShortLine = 32;
+
 // The file's text, written straight into a buffer that grows only when an item might not fit. The
 // buffer's size is its room; `used()` bytes of it hold the file.
 class Writer {
@@ -159,6 +161,12 @@ class Writer {
         need(text.size());
         std::memcpy(cur_, text.data(), text.size());
         cur_ += text.size();
+    }
+    // A line of at most kShortLine bytes, given padded to that length: copied whole, without a call.
+    void shortLine(const std::array<char, kShortLine>& padded, std::size_t length) {
+        need(kShortLine);
+        std::memcpy(cur_, padded.data(), kShortLine);
+        cur_ += length;
     }
     void endLine() {
         need(2);
@@ -253,6 +261,8 @@ struct PlannedLine {
     // take the whole line at once.
     std::string resetForm;
     bool resetReads = false;
+    // The same padded with zeros, when it is short.
+    std::array<char, kShortLine> resetShort{};
 };
 using PlannedGroup = std::vector<PlannedLine>; // the lines of one group of SaveLayout()
 
@@ -360,6 +370,8 @@ const std::vector<PlannedGroup>& PlanOf(GameState& s) {
                     if (!ResetInRange(item)) pl.resetReads = false;
                 }
                 if (!pl.items.empty() && !pl.items.front().lookedUp) pl.resetForm += "\r\n";
+                if (pl.resetForm.size() <= kShortLine)
+                    std::copy(pl.resetForm.begin(), pl.resetForm.end(), pl.resetShort.begin());
             }
         }
         return groups;
@@ -382,16 +394,16 @@ char* PlaceOf(char* base, const PlannedItem& item, int64_t pass, int j) {
     return base + item.first + item.perPass * pass + item.perInner * j;
 }
 
-// Asks the memory for the item's element in the next pass. A pass moves to the next row of a table,
+// Asks the memory for the line's elements of the next pass. A pass moves to the next row of a table,
 // most often a page away, where the processor's own look-ahead does not reach; asked a pass ahead,
-// the row is in the cache when its pass comes. The address past the last pass is never read.
-template <int ForWriting>
-[[gnu::always_inline]] inline void AskForNextPass(const char* base, const PlannedItem& item, int64_t pass,
-                                                  int j) {
-    const std::uintptr_t at =
-        reinterpret_cast<std::uintptr_t>(base) +
-        static_cast<std::uintptr_t>(item.first + item.perPass * (pass + 1) + item.perInner * j);
-    __builtin_prefetch(reinterpret_cast<const void*>(at), ForWriting, 3);
+// the rows are in the cache when their pass comes.
+template <int ForWriting> void AskForNextPass(const char* base, const PlannedLine& line, int64_t pass) {
+    for (const PlannedItem& item : line.items) {
+        if (item.perPass == 0 || item.lookedUp) continue;
+        const char* from = base + item.first + item.perPass * (pass + 1);
+        const char* to = from + std::max<std::ptrdiff_t>(item.perInner * line.inner, 1);
+        for (const char* at = from; at < to; at += 64) __builtin_prefetch(at, ForWriting, 3);
+    }
 }
 
 // The cell of an item the plan does not place: looked up as the layout's loops index it.
@@ -704,9 +716,8 @@ class Reader {
                              "）");
             for (int64_t p = 0; p < passes; ++p) {
                 for (const PlannedLine& line : plan[gi]) {
+                    if (p + 1 < passes) AskForNextPass<1>(base, line, p);
                     for (int j = 0; j < line.inner; ++j) {
-                        if (passes > 1)
-                            for (const PlannedItem& item : line.items) AskForNextPass<1>(base, item, p, j);
                         // A line of reset cells, as most lines of a file are, is taken at once.
                         if (plain_ && line.resetReads && tok_.takeLine(line.resetForm)) {
                             for (const PlannedItem& item : line.items)
@@ -1054,15 +1065,17 @@ std::size_t EncodeInto(const GameState& cs, std::string& buffer, std::string& pr
         }
         for (int64_t p = 0; p < passes; ++p) {
             for (const PlannedLine& line : plan[gi]) {
+                if (p + 1 < passes) AskForNextPass<0>(base, line, p);
                 for (int j = 0; j < line.inner; ++j) {
-                    if (passes > 1)
-                        for (const PlannedItem& item : line.items) AskForNextPass<0>(base, item, p, j);
                     if (!line.resetForm.empty() &&
                         std::all_of(line.items.begin(), line.items.end(), [&](const PlannedItem& item) {
                             return WithTyped(item.kind, PlaceOf(base, item, p, j),
                                              [](auto* cell) { return HoldsReset(cell); });
                         })) {
-                        w.line(line.resetForm);
+                        if (line.resetForm.size() <= kShortLine)
+                            w.shortLine(line.resetShort, line.resetForm.size());
+                        else
+                            w.line(line.resetForm);
                         continue;
                     }
                     bool first = true;
