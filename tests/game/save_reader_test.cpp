@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <iconv.h>
+
+#include "saveload/gbk_text.h"
 #include "saveload/save_file.h"
 #include "state/game_state.h"
 
@@ -131,4 +136,85 @@ TEST(SaveFileReader, PlainFormsReadAsTheTokenizerReadsThem) {
             read.expectSame(cut + "\r\n", what + " and a line end at the end");
         }
     }
+}
+
+namespace {
+
+// The C library's own conversion of a whole text, or nullopt where it fails.
+std::optional<std::string> Iconv(const char* to, const char* from, std::string_view text) {
+    iconv_t cd = iconv_open(to, from);
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    std::string out(4 * text.size() + 16, '\0');
+    char* src = const_cast<char*>(text.data());
+    std::size_t srcLeft = text.size();
+    char* dst = out.data();
+    std::size_t dstLeft = out.size();
+    const bool ok = iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<std::size_t>(-1) &&
+                    iconv(cd, nullptr, nullptr, &dst, &dstLeft) != static_cast<std::size_t>(-1);
+    iconv_close(cd);
+    if (!ok) return std::nullopt;
+    out.resize(out.size() - dstLeft);
+    return out;
+}
+
+std::string Utf8(uint32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | c >> 6);
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | c >> 12);
+        s += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+} // namespace
+
+// The code page conversion keeps each character's bytes once iconv has given them; a text converts
+// the same the first time and every time after, as iconv converts it whole: every character of the
+// Basic Multilingual Plane, every double-byte code, and broken or foreign sequences among them.
+TEST(GbkText, EveryCharacterConvertsAsIconvConvertsIt) {
+    save::GbkText gbk;
+    std::string got;
+    auto expectEncode = [&](const std::string& text) {
+        const auto want = Iconv("GBK", "UTF-8", text);
+        for (int time = 0; time < 2; ++time) {
+            const bool ok = gbk.encode(text, got);
+            ASSERT_EQ(ok, want.has_value()) << text;
+            if (ok) {
+                ASSERT_EQ(got, *want) << text;
+            }
+        }
+    };
+    auto expectDecode = [&](const std::string& bytes) {
+        const auto want = Iconv("UTF-8", "GBK", bytes);
+        for (int time = 0; time < 2; ++time) {
+            const bool ok = gbk.decode(bytes, got);
+            ASSERT_EQ(ok, want.has_value()) << bytes;
+            if (ok) {
+                ASSERT_EQ(got, *want) << bytes;
+            }
+        }
+    };
+    for (uint32_t c = 0x80; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        expectEncode(Utf8(c));
+        expectEncode("a" + Utf8(c) + "星");
+    }
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        for (int trail = 0; trail <= 0xFF; ++trail) {
+            const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+            expectDecode(pair);
+            expectDecode("a" + pair + "\xD0\xC7");
+        }
+    }
+    for (const std::string text : {"\xC0\x80", "\xED\xA0\x80", "\xE4\xB8", "星\xF0\x9F\x98\x80", "\x80",
+                                   "星\xE4\xB8", "\xF4\x90\x80\x80"})
+        expectEncode(text);
+    for (const std::string bytes : {"\x81", "\xD0\xC7\x81", "\x80\x41", "\xFF\x41", "\xD0"})
+        expectDecode(bytes);
 }
