@@ -455,7 +455,12 @@ struct PlainItem {
 
 class Tokenizer {
   public:
-    explicit Tokenizer(std::string_view b) : pos_(b.data()), end_(b.data() + b.size()) {}
+    explicit Tokenizer(std::string_view b) : pos_(b.data()), end_(b.data() + b.size()) {
+        // The last byte that is no digit: a run of digits that starts before it ends at it at the latest.
+        const char* q = end_;
+        while (q != pos_ && isDigit(q[-1])) --q;
+        lastNonDigit_ = q == pos_ ? pos_ : q - 1;
+    }
     int line() const { return line_; }
 
     // False at the end of the file, or (with `broken`) at a text whose closing quote is missing.
@@ -505,6 +510,19 @@ class Tokenizer {
     // consumed until take(). `end` is where its separator is.
     [[gnu::always_inline]] bool peekWhole(int64_t& whole, const char*& end) const {
         const char* p = pos_;
+        if (p < lastNonDigit_) {
+            // The digits end before the bytes do: no need to watch for the end while reading them.
+            const bool negative = *p == '-';
+            p += negative ? 1 : 0;
+            const char* first = p;
+            uint64_t v = 0;
+            for (unsigned d; (d = static_cast<unsigned char>(*p) - 48u) < 10u; ++p) v = v * 10 + d;
+            // Up to 18 digits; more go the long way.
+            if (p - first > 18 || !isSeparator(*p) || (p == first && negative)) return false;
+            whole = negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+            end = p;
+            return true;
+        }
         if (p == end_) return false;
         const bool negative = *p == '-';
         p += negative ? 1 : 0;
@@ -576,8 +594,10 @@ class Tokenizer {
             ++line_;
         }
     }
+    static bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10u; }
     const char* pos_;
     const char* end_;
+    const char* lastNonDigit_;
     int line_ = 1;
     bool pendingEmpty_ = false;
 };
