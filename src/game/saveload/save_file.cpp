@@ -36,7 +36,7 @@ bool IsAscii(std::string_view s) {
 
 // The decimal digits of a number, as to_chars writes them; returns the end. Two digits at a time
 // from the last, without a call: the file is mostly small numbers.
-char* PutDigits(char* out, uint64_t v) {
+[[gnu::always_inline]] inline char* PutDigits(char* out, uint64_t v) {
     if (v < 10) {
         *out = static_cast<char>('0' + v);
         return out + 1;
@@ -84,7 +84,7 @@ char* PutDigits(char* out, uint64_t v) {
     return out + length;
 }
 
-char* PutWhole(char* out, int64_t v) {
+[[gnu::always_inline]] inline char* PutWhole(char* out, int64_t v) {
     if (v < 0) {
         *out++ = '-';
         return PutDigits(out, 0 - static_cast<uint64_t>(v));
@@ -115,7 +115,7 @@ template <class F> char* PutShortest(char* out, F value) {
     return PutFraction(out, value);
 }
 
-char* PutCurrency(char* out, Currency c) {
+[[gnu::always_inline]] inline char* PutCurrency(char* out, Currency c) {
     const bool negative = c.units < 0;
     const uint64_t mag = negative ? 0 - static_cast<uint64_t>(c.units) : static_cast<uint64_t>(c.units);
     if (negative) *out++ = '-';
@@ -971,31 +971,28 @@ bool NoBytesBeyondLayout(const GameState& s, int c) {
 void WriteVolumesBeyondLayout(const GameState& s, Writer& w) {
     const int comics = ComicsInFile(s);
     const int entries = static_cast<int>(s.VolumePopularity[0].size());
-    std::vector<bool> blank(static_cast<std::size_t>(comics));
-    int32_t count = 0;
-    for (int c = 0; c < comics; ++c) {
-        blank[static_cast<std::size_t>(c)] = NoBytesBeyondLayout(s, c);
-        if (blank[static_cast<std::size_t>(c)]) continue;
-        for (int i = kFirstEntryBeyond; i < entries; ++i) count += EntryInUse(s, c, i) ? 1 : 0;
-    }
-    if (count == 0) return;
-    w.item(std::string(kVolumesTag), true);
-    w.item(count, false);
-    w.endLine();
+    // The entries in use, found once for their count and their lines.
+    std::vector<int32_t> inUse;
     for (int32_t c = 0; c < comics; ++c) {
-        if (blank[static_cast<std::size_t>(c)]) continue;
-        for (int32_t i = kFirstEntryBeyond; i < entries; ++i) {
-            if (!EntryInUse(s, c, i)) continue;
-            w.item(c, true);
-            w.item(i, false);
-            w.item(s.ComicInstallmentVolume[c][i], false);
-            w.item(s.VolumePopularity[c][i], false);
-            w.item(s.VolumeMillionShown[c][i], false);
-            w.item(s.VolumeCopiesSold[c][i], false);
-            w.item(s.VolumePrice[c][i], false);
-            w.item(s.VolumeStock[c][i], false);
-            w.endLine();
-        }
+        if (NoBytesBeyondLayout(s, c)) continue;
+        for (int32_t i = kFirstEntryBeyond; i < entries; ++i)
+            if (EntryInUse(s, c, i)) inUse.push_back(c * entries + i);
+    }
+    if (inUse.empty()) return;
+    w.item(std::string(kVolumesTag), true);
+    w.item(static_cast<int32_t>(inUse.size()), false);
+    w.endLine();
+    for (const int32_t at : inUse) {
+        const int32_t c = at / entries, i = at % entries;
+        w.item(c, true);
+        w.item(i, false);
+        w.item(s.ComicInstallmentVolume[c][i], false);
+        w.item(s.VolumePopularity[c][i], false);
+        w.item(s.VolumeMillionShown[c][i], false);
+        w.item(s.VolumeCopiesSold[c][i], false);
+        w.item(s.VolumePrice[c][i], false);
+        w.item(s.VolumeStock[c][i], false);
+        w.endLine();
     }
 }
 
