@@ -135,6 +135,7 @@ template <class F> char* PutShortest(char* out, F value) {
 }
 
 constexpr std::size_t kShortLine = 32;
+constexpr int kRunLines = 16;
 
 // The file's text, written straight into a buffer that grows only when an item might not fit. The
 // buffer's size is its room; `used()` bytes of it hold the file.
@@ -263,6 +264,8 @@ struct PlannedLine {
     bool resetReads = false;
     // The same padded with zeros, when it is short.
     std::array<char, kShortLine> resetShort{};
+    // The reset form kRunLines times over, to compare a run of such lines at once.
+    std::string resetRun;
 };
 using PlannedGroup = std::vector<PlannedLine>; // the lines of one group of SaveLayout()
 
@@ -304,9 +307,12 @@ bool ResetInRange(const PlannedItem& item) {
     }
 }
 
-// What a reset leaves in a cell.
+// What a reset leaves in a cell, and in `n` cells side by side.
 template <class T> void ResetCell(T* p) {
     *p = T{};
+}
+template <class T> void ResetCells(T* p, int n) {
+    std::fill_n(p, n, T{});
 }
 
 // Whether the cell holds what a reset leaves, in the sense that the writer gives it the same text:
@@ -372,6 +378,7 @@ const std::vector<PlannedGroup>& PlanOf(GameState& s) {
                 if (!pl.items.empty() && !pl.items.front().lookedUp) pl.resetForm += "\r\n";
                 if (pl.resetForm.size() <= kShortLine)
                     std::copy(pl.resetForm.begin(), pl.resetForm.end(), pl.resetShort.begin());
+                for (int k = 0; k < kRunLines; ++k) pl.resetRun += pl.resetForm;
             }
         }
         return groups;
@@ -572,6 +579,30 @@ class Tokenizer {
         return true;
     }
 
+    // Moves past as many whole lines `line` as follow, up to `most`, and returns their number. `run`
+    // is the line repeated, to compare many at once.
+    int takeLines(std::string_view line, std::string_view run, int most) {
+        auto one = [&] {
+            return static_cast<std::size_t>(end_ - pos_) >= line.size() &&
+                   std::memcmp(pos_, line.data(), line.size()) == 0;
+        };
+        if (most == 0 || !one()) return 0;
+        pos_ += line.size();
+        int taken = 1;
+        const auto perRun = static_cast<int>(run.size() / line.size());
+        while (most - taken >= perRun && static_cast<std::size_t>(end_ - pos_) >= run.size() &&
+               std::memcmp(pos_, run.data(), run.size()) == 0) {
+            pos_ += run.size();
+            taken += perRun;
+        }
+        while (taken < most && one()) {
+            pos_ += line.size();
+            ++taken;
+        }
+        line_ += taken;
+        return taken;
+    }
+
     // Moves past the item that a peek found, to `end` and its separator, as next() would.
     [[gnu::always_inline]] void take(const char* end) {
         pos_ = end;
@@ -738,12 +769,18 @@ class Reader {
                 for (const PlannedLine& line : plan[gi]) {
                     if (p + 1 < passes) AskForNextPass<1>(base, line, p);
                     for (int j = 0; j < line.inner; ++j) {
-                        // A line of reset cells, as most lines of a file are, is taken at once.
-                        if (plain_ && line.resetReads && tok_.takeLine(line.resetForm)) {
-                            for (const PlannedItem& item : line.items)
-                                WithTyped(item.kind, PlaceOf(base, item, p, j),
-                                          [](auto* cell) { ResetCell(cell); });
-                            continue;
+                        // Lines of reset cells, as most lines of a file are, are taken at once, as
+                        // many in a row as there are.
+                        if (plain_ && line.resetReads) {
+                            const int lines = tok_.takeLines(line.resetForm, line.resetRun, line.inner - j);
+                            if (lines > 0) {
+                                for (const PlannedItem& item : line.items)
+                                    WithTyped(item.kind, PlaceOf(base, item, p, j), [&](auto* cell) {
+                                        ResetCells(cell, item.perInner == 0 ? 1 : lines);
+                                    });
+                                j += lines - 1;
+                                continue;
+                            }
                         }
                         for (const PlannedItem& item : line.items) {
                             if (plain_ && !item.lookedUp &&
