@@ -5,16 +5,20 @@
 // types and of the ranges, also at the end of the file, are read both ways.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <iconv.h>
 
 #include "saveload/gbk_text.h"
 #include "saveload/save_file.h"
+#include "saveload/save_layout.h"
 #include "state/game_state.h"
 
 using namespace ink;
@@ -217,4 +221,69 @@ TEST(GbkText, EveryCharacterConvertsAsIconvConvertsIt) {
         expectEncode(text);
     for (const std::string bytes : {"\x81", "\xD0\xC7\x81", "\x80\x41", "\xFF\x41", "\xD0"})
         expectDecode(bytes);
+}
+
+namespace {
+
+// Elements in runs of 37: two runs in three hold what a reset leaves (and every 7th of those a value
+// that writes like one or nearly: -0.0, a NaN, a Value of 0 or of ""), the third run other values.
+template <class T> void Patterned(T& cell, uint64_t k) {
+    const bool reset = (k / 37) % 3 != 0;
+    const bool odd = k % 7 == 0;
+    if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
+        cell = reset ? 0 : static_cast<T>(k % 1000) - 300;
+    } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+        cell = !reset  ? static_cast<T>(k % 1000) / 8
+               : !odd  ? 0
+               : k % 2 ? -T{}
+                       : std::numeric_limits<T>::quiet_NaN();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        cell = reset ? "" : odd ? " " : "星" + std::to_string(k % 50);
+    } else if constexpr (std::is_same_v<T, Value>) {
+        cell = !reset ? Value(static_cast<int64_t>(k % 90)) : !odd ? Value() : k % 2 ? Value(0) : Value("");
+    } else if constexpr (std::is_same_v<T, Currency>) {
+        cell = Currency{reset ? 0 : static_cast<int64_t>(k % 100000)};
+    }
+}
+
+template <class T> void PatternAll(T& v, uint64_t& k) {
+    if constexpr (requires { v.begin(); } && !std::is_same_v<T, std::string>) {
+        for (auto& e : v) PatternAll(e, k);
+    } else {
+        Patterned(v, k++);
+    }
+}
+
+} // namespace
+
+// The writer writes a line whose cells all hold what a reset leaves, and runs of such lines, whole;
+// the bytes are those of every item written on its own, for a state of runs of reset cells, values
+// that write like them or nearly, and other values, with every table the file counts full.
+TEST(SaveFileWriter, LinesOfResetCellsWriteAsItemByItem) {
+    auto s = std::make_unique<GameState>();
+    ResetGameState(*s);
+    EXPECT_EQ(save::EncodeSaveFile(*s).bytes, save::EncodeSaveFileItemByItem(*s).bytes) << "a reset state";
+    uint64_t k = 0;
+    s->visit([&k](const VarInfo& info, auto& v) {
+        if (info.saved()) PatternAll(v, k);
+    });
+    const auto& vars = save::StateVars();
+    for (const save::Group& g : save::SaveLayout()) {
+        if (g.countVar < 0) continue;
+        const int rows = g.loop == save::LoopKind::CountThrough ? g.capacity - 1 : g.capacity;
+        std::visit(
+            [rows](auto* p) {
+                using T = std::remove_pointer_t<decltype(p)>;
+                if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>)
+                    *p = rows;
+                else if constexpr (std::is_same_v<T, Value>)
+                    *p = Value(static_cast<int64_t>(rows));
+            },
+            vars[static_cast<std::size_t>(g.countVar)].cell(*s, 0, 0));
+    }
+    const auto whole = save::EncodeSaveFile(*s);
+    const auto itemByItem = save::EncodeSaveFileItemByItem(*s);
+    EXPECT_EQ(whole.problem, itemByItem.problem);
+    EXPECT_GT(whole.bytes.size(), 1'000'000u);
+    EXPECT_TRUE(whole.bytes == itemByItem.bytes) << "the files differ";
 }

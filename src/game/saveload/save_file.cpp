@@ -163,6 +163,17 @@ class Writer {
         std::memcpy(cur_, text.data(), text.size());
         cur_ += text.size();
     }
+    // `n` lines `line` in a row; `run` is the line repeated.
+    void lines(std::string_view line, std::string_view run, int n) {
+        need(line.size() * static_cast<std::size_t>(n));
+        const auto perRun = static_cast<int>(run.size() / line.size());
+        for (; n >= perRun; n -= perRun) {
+            std::memcpy(cur_, run.data(), run.size());
+            cur_ += run.size();
+        }
+        std::memcpy(cur_, run.data(), line.size() * static_cast<std::size_t>(n));
+        cur_ += line.size() * static_cast<std::size_t>(n);
+    }
     // A line of at most kShortLine bytes, given padded to that length: copied whole, without a call.
     void shortLine(const std::array<char, kShortLine>& padded, std::size_t length) {
         need(kShortLine);
@@ -326,6 +337,15 @@ template <class T> bool HoldsReset(const T* p) {
         return p->units == 0;
     else
         return *p == 0;
+}
+
+// How many of the `most` cells from `p` on (or, for a scalar, the one cell every time) hold what a
+// reset leaves, before the first that does not.
+template <class T> int ResetCount(const T* p, int most, bool scalar) {
+    if (scalar) return HoldsReset(p) ? most : 0;
+    int n = 0;
+    while (n < most && HoldsReset(p + n)) ++n;
+    return n;
 }
 
 std::ptrdiff_t DistanceInto(GameState& s, const Cell& c) {
@@ -1100,7 +1120,10 @@ std::optional<std::string> Reader::readVolumesBeyondLayout() {
 namespace {
 
 // Writes the file for the state into the buffer's first bytes and returns how many, or sets the problem.
-std::size_t EncodeInto(const GameState& cs, std::string& buffer, std::string& problem) {
+// `wholeLines`: lines of reset cells are written whole; without it every item is written on its own
+// (the two give the same bytes).
+std::size_t EncodeInto(const GameState& cs, std::string& buffer, std::string& problem,
+                       bool wholeLines = true) {
     // The cells are only read here.
     GameState& s = const_cast<GameState&>(cs);
     const auto& vars = StateVars();
@@ -1121,15 +1144,27 @@ std::size_t EncodeInto(const GameState& cs, std::string& buffer, std::string& pr
             for (const PlannedLine& line : plan[gi]) {
                 if (p + 1 < passes) AskForNextPass<0>(base, line, p);
                 for (int j = 0; j < line.inner; ++j) {
-                    if (!line.resetForm.empty() &&
-                        std::all_of(line.items.begin(), line.items.end(), [&](const PlannedItem& item) {
-                            return WithTyped(item.kind, PlaceOf(base, item, p, j),
-                                             [](auto* cell) { return HoldsReset(cell); });
-                        })) {
-                        if (line.resetForm.size() <= kShortLine)
-                            w.shortLine(line.resetShort, line.resetForm.size());
-                        else
-                            w.line(line.resetForm);
+                    // The lines from here on whose cells all hold what a reset leaves, as most lines
+                    // do, counted a column at a time and written whole.
+                    auto resetFor = [&](int from, int most) {
+                        for (const PlannedItem& item : line.items) {
+                            if (most == 0) break;
+                            most = WithTyped(item.kind, PlaceOf(base, item, p, from), [&](auto* cell) {
+                                return ResetCount(cell, most, item.perInner == 0);
+                            });
+                        }
+                        return most;
+                    };
+                    // This line first, then how far the run goes.
+                    int lines = !wholeLines || line.resetForm.empty() ? 0 : resetFor(j, 1);
+                    if (lines == 1 && j + 1 < line.inner) lines += resetFor(j + 1, line.inner - j - 1);
+                    if (lines == 1 && line.resetForm.size() <= kShortLine) {
+                        w.shortLine(line.resetShort, line.resetForm.size());
+                        continue;
+                    }
+                    if (lines > 0) {
+                        w.lines(line.resetForm, line.resetRun, lines);
+                        j += lines - 1;
                         continue;
                     }
                     bool first = true;
@@ -1156,6 +1191,12 @@ std::size_t EncodeInto(const GameState& cs, std::string& buffer, std::string& pr
 Encoded EncodeSaveFile(const GameState& s) {
     Encoded e;
     e.bytes.resize(EncodeInto(s, e.bytes, e.problem));
+    return e;
+}
+
+Encoded EncodeSaveFileItemByItem(const GameState& s) {
+    Encoded e;
+    e.bytes.resize(EncodeInto(s, e.bytes, e.problem, false));
     return e;
 }
 

@@ -18,6 +18,9 @@ struct Encoded {
     std::string problem; // empty when the bytes are good
 };
 Encoded EncodeSaveFile(const GameState& s);
+// The same with every item written on its own: what the writer's lines of reset cells, written
+// whole, must agree with byte for byte.
+Encoded EncodeSaveFileItemByItem(const GameState& s);
 
 // Reads the file's items over the state: every variable the file covers takes the file's value,
 // every other keeps its own. Returns the reason when the file is damaged; the state then holds
