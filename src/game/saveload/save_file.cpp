@@ -1282,6 +1282,10 @@ void CopyDecodedItems(const GameState& cfrom, GameState& to) {
         if (passes < 0) return; // not a state that decoded cleanly
         for (int64_t p = 0; p < passes; ++p) {
             for (const PlannedLine& line : plan[gi]) {
+                if (p + 1 < passes) {
+                    AskForNextPass<0>(source, line, p);
+                    AskForNextPass<1>(target, line, p);
+                }
                 for (const PlannedItem& item : line.items) {
                     if (item.lookedUp) {
                         for (int j = 0; j < line.inner; ++j) {

@@ -22,6 +22,11 @@ template <class T> void clearAll(T& v) {
         auto* p = reinterpret_cast<unsigned char*>(&v);
         for (std::size_t at = 0; at < sizeof(T); at += sizeof(kZeros)) {
             const std::size_t n = std::min(sizeof(kZeros), sizeof(T) - at);
+            // The processor's own look-ahead stops at the end of each page: the pages two ahead are
+            // asked for meanwhile.
+            for (std::size_t ahead = at + 2 * sizeof(kZeros);
+                 ahead < std::min(at + 3 * sizeof(kZeros), sizeof(T)); ahead += 64)
+                __builtin_prefetch(p + ahead);
             if (std::memcmp(p + at, kZeros, n) != 0) std::memset(p + at, 0, n);
         }
     } else if constexpr (requires {
