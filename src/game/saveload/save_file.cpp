@@ -157,12 +157,6 @@ class Writer {
         out += first ? 0 : 1;
         cur_ = put(out, v);
     }
-    // A whole line, its end included.
-    void line(std::string_view text) {
-        need(text.size());
-        std::memcpy(cur_, text.data(), text.size());
-        cur_ += text.size();
-    }
     // `n` lines `line` in a row; `run` is the line repeated.
     void lines(std::string_view line, std::string_view run, int n) {
         need(line.size() * static_cast<std::size_t>(n));
@@ -318,10 +312,7 @@ bool ResetInRange(const PlannedItem& item) {
     }
 }
 
-// What a reset leaves in a cell, and in `n` cells side by side.
-template <class T> void ResetCell(T* p) {
-    *p = T{};
-}
+// What a reset leaves in `n` cells side by side.
 template <class T> void ResetCells(T* p, int n) {
     std::fill_n(p, n, T{});
 }
@@ -384,18 +375,17 @@ const std::vector<PlannedGroup>& PlanOf(GameState& s) {
                     item.lookedUp = v.dims > 0 && !alongLast && pl.inner > 1;
                     pl.items.push_back(item);
                 }
-                pl.resetReads = true;
+                const bool placed =
+                    !pl.items.empty() && std::none_of(pl.items.begin(), pl.items.end(),
+                                                      [](const PlannedItem& item) { return item.lookedUp; });
+                pl.resetReads = placed;
                 for (const PlannedItem& item : pl.items) {
-                    if (item.lookedUp) {
-                        pl.resetForm.clear();
-                        pl.resetReads = false;
-                        break;
-                    }
+                    if (!placed) break;
                     if (&item != &pl.items.front()) pl.resetForm += ',';
                     pl.resetForm += item.kind == kTextKind ? "\"\"" : item.kind == kValueKind ? "" : "0";
                     if (!ResetInRange(item)) pl.resetReads = false;
                 }
-                if (!pl.items.empty() && !pl.items.front().lookedUp) pl.resetForm += "\r\n";
+                if (placed) pl.resetForm += "\r\n";
                 if (pl.resetForm.size() <= kShortLine)
                     std::copy(pl.resetForm.begin(), pl.resetForm.end(), pl.resetShort.begin());
                 for (int k = 0; k < kRunLines; ++k) pl.resetRun += pl.resetForm;
@@ -589,18 +579,8 @@ class Tokenizer {
         return item;
     }
 
-    // Moves past a whole line when the next bytes are `line` (its end "\r\n" the only line break in it).
-    bool takeLine(std::string_view line) {
-        if (static_cast<std::size_t>(end_ - pos_) < line.size() ||
-            std::memcmp(pos_, line.data(), line.size()) != 0)
-            return false;
-        pos_ += line.size();
-        ++line_;
-        return true;
-    }
-
-    // Moves past as many whole lines `line` as follow, up to `most`, and returns their number. `run`
-    // is the line repeated, to compare many at once.
+    // Moves past as many whole lines `line` as follow, up to `most`, and returns their number: the
+    // line's end "\r\n" is the only line break in it. `run` is the line repeated, to compare many at once.
     int takeLines(std::string_view line, std::string_view run, int most) {
         auto one = [&] {
             return static_cast<std::size_t>(end_ - pos_) >= line.size() &&

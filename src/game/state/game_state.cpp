@@ -1,6 +1,7 @@
 #include "game_state.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -15,8 +16,18 @@ namespace {
 // Zero bytes, to compare memory with.
 alignas(64) constexpr unsigned char kZeros[4096] = {};
 
+// The element type of an array of arrays.
+template <class T> struct Innermost { using type = T; };
+template <class T, std::size_t N> struct Innermost<std::array<T, N>> {
+    using type = typename Innermost<T>::type;
+};
+// Numbers, whose empty value is zero bytes.
+template <class T>
+constexpr bool kZeroWhenEmpty = std::is_arithmetic_v<typename Innermost<T>::type> ||
+                                std::is_same_v<typename Innermost<T>::type, Currency>;
+
 template <class T> void clearAll(T& v) {
-    if constexpr (std::is_trivially_copyable_v<T> && sizeof(T) > sizeof(kZeros)) {
+    if constexpr (kZeroWhenEmpty<T> && sizeof(T) > sizeof(kZeros)) {
         // A table of numbers, whose empty elements are zero bytes. Most of a large table is empty
         // already: it is read first, and only the parts that hold anything are written.
         auto* p = reinterpret_cast<unsigned char*>(&v);
