@@ -1,5 +1,6 @@
 // The loader under libFuzzer: any bytes either fail to read with a message, or read into a state
-// whose every value lies within its range and that saves to a file which reads back the same.
+// whose every value lies within its range and that saves to a file which reads back the same. The
+// reader's quick way through the plain items and the item-by-item reading agree on every input.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetGameState(*s);
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     auto fault = save::DecodeSaveFile(bytes, *s);
+    static GameState* const itemByItem = new GameState;
+    ResetGameState(*itemByItem);
+    const auto slow = save::DecodeSaveFileItemByItem(bytes, *itemByItem);
+    if (fault.value_or("") != slow.value_or("") || fault.has_value() != slow.has_value())
+        fail("the two ways of reading disagree", fault.value_or("taken") + " / " + slow.value_or("taken"));
+    if (!fault && save::EncodeSaveFile(*s).bytes != save::EncodeSaveFile(*itemByItem).bytes)
+        fail("the two ways of reading give different states", "");
     if (!fault) fault = save::CheckCounters(*s);
     if (fault) {
         if (fault->empty()) fail("a refusal without a message", "");

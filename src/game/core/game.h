@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 
 #include "state/game_state.h"
 #include "state/random.h"
@@ -46,6 +47,10 @@ class Game {
     // A second state, made on first use and kept: a load reads its file into it before anything of
     // the running game changes, without allocating a whole state each time.
     GameState& spareState();
+    // Memory for a save file's bytes, kept likewise: a save puts its file together here and a load
+    // reads its file here, into memory that earlier saves and loads already touched. Its size is its
+    // room, not the length of a file.
+    std::string& fileBuffer() { return fileBuffer_; }
     Windows& windows() { return *windows_; }
     Desktop& desktop() { return *desktop_; }
     void setDesktop(Desktop& d) { desktop_ = &d; }
@@ -75,6 +80,7 @@ class Game {
 
     std::unique_ptr<GameState> state_;
     std::unique_ptr<GameState> spare_;
+    std::string fileBuffer_;
     std::unique_ptr<Windows> windows_;
     std::unique_ptr<Desktop> nullDesktop_;
     Desktop* desktop_;

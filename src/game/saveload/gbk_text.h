@@ -1,6 +1,6 @@
 #pragma once
 // The save file's texts are in the GBK code page; the game holds UTF-8. Both directions go through
-// the C library's iconv.
+// the C library's iconv, which is asked once for each character and the answer kept.
 #include <string>
 #include <string_view>
 
@@ -20,6 +20,9 @@ class GbkText {
     bool decode(std::string_view gbk, std::string& utf8);
 
   private:
+    // The conversion from the characters met before; false when the text needs iconv whole.
+    bool quickEncode(std::string_view utf8, std::string& gbk);
+    bool quickDecode(std::string_view gbk, std::string& utf8);
     void* toGbk_;
     void* fromGbk_;
 };

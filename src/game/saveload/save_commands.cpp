@@ -15,7 +15,7 @@ void SaveGameCommand(Game& game) {
     const auto path = game.desktop().chooseSaveFile("保存文件", kSaveFileFilter);
     if (path) {
         // The clock stays stopped while the file is written and while a failure is shown.
-        if (auto failure = save::WriteSaveFile(game.state(), *path))
+        if (auto failure = save::WriteSaveFile(game.state(), *path, game.fileBuffer()))
             ShowMessage(game, *failure, game.state().GameTitle, MessageIcon::Exclamation);
     }
     ResumeClock(game);
@@ -31,13 +31,13 @@ void LoadGameCommand(Game& game) {
 
     // The whole file is read and checked into a state of its own first: a file that does not read
     // cleanly changes nothing, whether a game runs or the title screen shows.
-    std::string bytes;
-    std::optional<std::string> fault = save::ReadSaveFileBytes(*path, bytes);
+    std::size_t size = 0;
+    std::optional<std::string> fault = save::ReadSaveFileInto(*path, game.fileBuffer(), size);
     if (!fault) {
         // Read once, into the game's spare state: emptying its counters is all a decode needs.
         GameState& trial = game.spareState();
         save::ClearCounters(trial);
-        fault = save::DecodeSaveFile(bytes, trial);
+        fault = save::DecodeSaveFile(std::string_view(game.fileBuffer().data(), size), trial);
         if (!fault) fault = save::CheckCounters(trial);
     }
     if (fault) {

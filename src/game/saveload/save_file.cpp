@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -23,135 +24,410 @@ namespace {
 
 // ---- Writing ----
 
-// Appends a whole number's digits without building a string for it.
-void appendWhole(std::string& out, int64_t v) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+// The longest item that is a number, with its separator: a whole number of 64 bits, a shortest double
+// with its exponent, or a currency amount.
+constexpr std::size_t kNumberRoom = 32;
+
+bool IsAscii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
 }
 
-void appendWhole(std::string& out, uint64_t v) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+// The decimal digits of a number, as to_chars writes them; returns the end. Two digits at a time
+// from the last, without a call: the file is mostly small numbers.
+[[gnu::always_inline]] inline char* PutDigits(char* out, uint64_t v) {
+    if (v < 10) {
+        *out = static_cast<char>('0' + v);
+        return out + 1;
+    }
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    static constexpr uint64_t kPowers[] = {1ull,
+                                           10ull,
+                                           100ull,
+                                           1000ull,
+                                           10000ull,
+                                           100000ull,
+                                           1000000ull,
+                                           10000000ull,
+                                           100000000ull,
+                                           1000000000ull,
+                                           10000000000ull,
+                                           100000000000ull,
+                                           1000000000000ull,
+                                           10000000000000ull,
+                                           100000000000000ull,
+                                           1000000000000000ull,
+                                           10000000000000000ull,
+                                           100000000000000000ull,
+                                           1000000000000000000ull,
+                                           10000000000000000000ull};
+    // The number of digits from the number of bits: log10(2) is about 1233 / 4096.
+    const int bits = 64 - __builtin_clzll(v);
+    const int guess = (bits * 1233) >> 12;
+    const int length = guess + 1 - (v < kPowers[guess] ? 1 : 0);
+    char* p = out + length;
+    while (v >= 100) {
+        p -= 2;
+        std::memcpy(p, kPairs + 2 * (v % 100), 2);
+        v /= 100;
+    }
+    if (v >= 10) {
+        p -= 2;
+        std::memcpy(p, kPairs + 2 * v, 2);
+    } else {
+        *--p = static_cast<char>('0' + v);
+    }
+    return out + length;
 }
 
-template <class F> void appendShortest(std::string& out, F value) {
+[[gnu::always_inline]] inline char* PutWhole(char* out, int64_t v) {
+    if (v < 0) {
+        *out++ = '-';
+        return PutDigits(out, 0 - static_cast<uint64_t>(v));
+    }
+    return PutDigits(out, static_cast<uint64_t>(v));
+}
+
+// A number with a fraction, or beyond the whole numbers the file writes without a point.
+template <class F> [[gnu::noinline]] char* PutFraction(char* out, F value) {
     if (!std::isfinite(value)) {
         // The file has no form for these; a finite stand-in keeps the file readable.
-        out += '0';
-        return;
+        *out = '0';
+        return out + 1;
     }
-    if (value == std::floor(value) && std::fabs(static_cast<double>(value)) < 1e15) {
-        appendWhole(out, static_cast<int64_t>(value));
-        return;
-    }
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    for (char* p = buf; p != r.ptr; ++p)
+    char* end = std::to_chars(out, out + (kNumberRoom - 1), value).ptr;
+    for (char* p = out; p != end; ++p)
         if (*p == 'e') *p = 'E';
-    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+    return end;
 }
 
-void appendCurrency(std::string& out, Currency c) {
+// The shortest form that reads back to the same number; whole numbers below 10^15 without a point.
+template <class F> char* PutShortest(char* out, F value) {
+    // Below 10^15 a number is whole exactly when its truncation gives it back.
+    if (std::fabs(static_cast<double>(value)) < 1e15) {
+        const auto whole = static_cast<int64_t>(value);
+        if (static_cast<F>(whole) == value) return PutWhole(out, whole);
+    }
+    return PutFraction(out, value);
+}
+
+[[gnu::always_inline]] inline char* PutCurrency(char* out, Currency c) {
     const bool negative = c.units < 0;
     const uint64_t mag = negative ? 0 - static_cast<uint64_t>(c.units) : static_cast<uint64_t>(c.units);
-    if (negative) out += '-';
-    appendWhole(out, mag / Currency::kScale);
+    if (negative) *out++ = '-';
+    out = PutDigits(out, mag / Currency::kScale);
     uint64_t frac = mag % Currency::kScale;
-    if (frac == 0) return;
-    char digits[5] = {};
+    if (frac == 0) return out;
+    char digits[4];
     for (int k = 3; k >= 0; --k) {
         digits[k] = static_cast<char>('0' + frac % 10);
         frac /= 10;
     }
     int len = 4;
     while (len > 0 && digits[len - 1] == '0') --len;
-    out += '.';
-    out.append(digits, static_cast<std::size_t>(len));
+    *out++ = '.';
+    std::memcpy(out, digits, static_cast<std::size_t>(len));
+    return out + len;
 }
 
+constexpr std::size_t kShortLine = 32;
+constexpr int kRunLines = 16;
+
+// The file's text, written straight into a buffer that grows only when an item might not fit. The
+// buffer's size is its room; `used()` bytes of it hold the file.
 class Writer {
   public:
-    std::string out;
+    explicit Writer(std::string& buffer) : buf_(buffer) {
+        if (buf_.size() < kFirstRoom) buf_.resize(kFirstRoom);
+        cur_ = buf_.data();
+        end_ = cur_ + buf_.size();
+    }
     std::string problem;
+    std::size_t used() const { return static_cast<std::size_t>(cur_ - buf_.data()); }
 
-    // The item `offset` elements past the cell.
-    void item(const Cell& c, std::ptrdiff_t offset) {
-        if (!first_) out += ',';
-        first_ = false;
-        std::visit([this, offset](auto* p) { put(p[offset]); }, c);
+    // An item of a line, after a separator unless it is the line's first.
+    template <class T> void item(const T& v, bool first) {
+        need(kNumberRoom);
+        char* out = cur_;
+        *out = ',';
+        out += first ? 0 : 1;
+        cur_ = put(out, v);
+    }
+    // `n` lines `line` in a row; `run` is the line repeated.
+    void lines(std::string_view line, std::string_view run, int n) {
+        need(line.size() * static_cast<std::size_t>(n));
+        const auto perRun = static_cast<int>(run.size() / line.size());
+        for (; n >= perRun; n -= perRun) {
+            std::memcpy(cur_, run.data(), run.size());
+            cur_ += run.size();
+        }
+        std::memcpy(cur_, run.data(), line.size() * static_cast<std::size_t>(n));
+        cur_ += line.size() * static_cast<std::size_t>(n);
+    }
+    // A line of at most kShortLine bytes, given padded to that length: copied whole, without a call.
+    void shortLine(const std::array<char, kShortLine>& padded, std::size_t length) {
+        need(kShortLine);
+        std::memcpy(cur_, padded.data(), kShortLine);
+        cur_ += length;
     }
     void endLine() {
-        out += "\r\n";
-        first_ = true;
+        need(2);
+        cur_[0] = '\r';
+        cur_[1] = '\n';
+        cur_ += 2;
     }
 
   private:
-    bool first_ = true;
+    // Room for a late game's file from the start, so that the text is seldom moved while it grows.
+    static constexpr std::size_t kFirstRoom = 4u << 20;
+    std::string& buf_;
+    char* cur_;
+    char* end_;
     GbkText gbk_;
     std::string scratch_;
 
-    void put(int32_t v) { appendWhole(out, static_cast<int64_t>(v)); }
-    void put(int64_t v) { appendWhole(out, v); }
-    void put(float v) { appendShortest(out, v); }
-    void put(double v) { appendShortest(out, v); }
-    void put(const Currency& v) { appendCurrency(out, v); }
-    void put(const std::string& v) { quoted(v); }
-    void put(const Value& v) {
-        if (v.isEmpty()) return;
-        if (v.isText()) return quoted(v.text());
-        if (v.isWhole()) return put(v.whole());
-        appendShortest(out, v.number());
+    void need(std::size_t n) {
+        if (static_cast<std::size_t>(end_ - cur_) < n) [[unlikely]]
+            grow(n);
+    }
+    void grow(std::size_t n) {
+        const std::size_t at = used();
+        buf_.resize(std::max(2 * buf_.size(), at + n));
+        cur_ = buf_.data() + at;
+        end_ = buf_.data() + buf_.size();
+    }
+
+    static char* put(char* out, int32_t v) { return PutWhole(out, v); }
+    static char* put(char* out, int64_t v) { return PutWhole(out, v); }
+    static char* put(char* out, float v) { return PutShortest(out, v); }
+    static char* put(char* out, double v) { return PutShortest(out, v); }
+    static char* put(char* out, const Currency& v) { return PutCurrency(out, v); }
+    char* put(char* out, const std::string& v) {
+        cur_ = out;
+        quoted(v);
+        return cur_;
+    }
+    char* put(char* out, const Value& v) {
+        if (v.isEmpty()) return out;
+        if (v.isText()) return put(out, v.text());
+        if (v.isWhole()) return PutWhole(out, v.whole());
+        return PutShortest(out, v.number());
     }
     void quoted(const std::string& text) {
-        if (!gbk_.encode(text, scratch_)) {
-            if (problem.empty()) problem = "“" + text + "”中有存档文件无法保存的文字，请修改后再保存。";
-            scratch_.clear();
+        std::string_view gbk = text;
+        if (!IsAscii(text)) {
+            if (!gbk_.encode(text, scratch_)) {
+                if (problem.empty()) problem = "“" + text + "”中有存档文件无法保存的文字，请修改后再保存。";
+                scratch_.clear();
+            }
+            gbk = scratch_;
         }
-        out += '"';
+        // Every byte a doubled quote at worst, and the two quotes around.
+        need(2 * gbk.size() + 2);
+        *cur_++ = '"';
         // Quotes are doubled; the runs between them go in whole.
-        std::size_t from = 0;
-        for (std::size_t q = scratch_.find('"'); q != std::string::npos; q = scratch_.find('"', q + 1)) {
-            out.append(scratch_, from, q + 1 - from);
-            out += '"';
-            from = q + 1;
+        for (;;) {
+            const auto* q = static_cast<const char*>(std::memchr(gbk.data(), '"', gbk.size()));
+            const std::size_t run = q ? static_cast<std::size_t>(q - gbk.data()) + 1 : gbk.size();
+            std::memcpy(cur_, gbk.data(), run);
+            cur_ += run;
+            if (!q) break;
+            *cur_++ = '"';
+            gbk.remove_prefix(run);
         }
-        out.append(scratch_, from, std::string::npos);
-        out += '"';
+        *cur_++ = '"';
     }
 };
 
-// Where the items of a line start in one pass, and how far apart the inner loop's items lie. Within a
-// pass a line walks the last index of its arrays (or repeats a scalar), so each item is its first
-// cell plus the inner index times a step: the cells are looked up once per line, not once per item.
-struct LineCells {
-    std::vector<Cell> first;
-    std::vector<int> step; // 1 along the last index, 0 for a scalar; -1 for the cell looked up anew
-    void prepare(const std::vector<VarRef>& vars, const Group& g, const Line& line, GameState& s, int pass) {
-        first.clear();
-        step.clear();
-        for (int k : line.vars) {
-            const VarRef& v = vars[static_cast<std::size_t>(k)];
-            int i1 = g.loop == LoopKind::Once ? 0 : pass;
-            if (v.dims == 0) i1 = 0;
-            first.push_back(v.cell(s, i1, 0));
-            const bool alongLast =
-                (g.loop == LoopKind::Once && v.dims == 1) || (g.loop != LoopKind::Once && v.dims == 2);
-            step.push_back(v.dims == 0 ? 0 : alongLast || line.inner <= 1 ? 1 : -1);
-        }
-    }
-    // The cell of item `n` of the line at inner index j.
-    Cell at(const std::vector<VarRef>& vars, const Group& g, const Line& line, GameState& s, int pass, int j,
-            std::size_t n) const {
-        if (step[n] >= 0) {
-            const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(step[n]) * j;
-            return std::visit([offset](auto* p) -> Cell { return p + offset; }, first[n]);
-        }
-        const VarRef& v = vars[static_cast<std::size_t>(line.vars[n])];
-        return g.loop == LoopKind::Once ? v.cell(s, j, 0) : v.cell(s, pass, j);
-    }
+// The layout's items as places in a state: the distance from the state's start to an item's first
+// element (pass 0, inner index 0), and how far the item moves with each pass and each inner index.
+// Every state has its variables at the same distances, so the places are worked out once, and the
+// writer, the reader and the copy reach an item without looking its cell up.
+struct PlannedItem {
+    int var = 0;
+    std::size_t kind = 0; // the Cell alternative
+    std::ptrdiff_t first = 0;
+    std::ptrdiff_t perPass = 0;
+    std::ptrdiff_t perInner = 0;
+    // A line that does not walk the last index of the item's array: its cell is looked up each time.
+    bool lookedUp = false;
+    const VarRange* range = nullptr;
+    bool isCount = false;
 };
+struct PlannedLine {
+    std::vector<PlannedItem> items;
+    int inner = 1; // passes of the line's inner loop, at least one
+    // The line as the writer gives it when every item holds what a reset leaves ("0,,\"\"\r\n" for a
+    // number, a value and a text), the form of most lines of a file; empty for a line with a cell
+    // looked up anew. `resetReads`: every item's range holds the reset's value, so that a reader may
+    // take the whole line at once.
+    std::string resetForm;
+    bool resetReads = false;
+    // The same padded with zeros, when it is short.
+    std::array<char, kShortLine> resetShort{};
+    // The reset form kRunLines times over, to compare a run of such lines at once.
+    std::string resetRun;
+};
+using PlannedGroup = std::vector<PlannedLine>; // the lines of one group of SaveLayout()
+
+template <class F> [[gnu::always_inline]] inline decltype(auto) WithTyped(std::size_t kind, char* at, F&& f) {
+    switch (kind) {
+    case 0:
+        return f(reinterpret_cast<int32_t*>(at));
+    case 1:
+        return f(reinterpret_cast<int64_t*>(at));
+    case 2:
+        return f(reinterpret_cast<float*>(at));
+    case 3:
+        return f(reinterpret_cast<double*>(at));
+    case 4:
+        return f(reinterpret_cast<std::string*>(at));
+    case 5:
+        return f(reinterpret_cast<Value*>(at));
+    default:
+        return f(reinterpret_cast<Currency*>(at));
+    }
+}
+
+constexpr std::size_t kTextKind = 4;  // std::string
+constexpr std::size_t kValueKind = 5; // Value
+
+// Whether the item's range holds what a reset leaves in its cell, as the reader checks it.
+bool ResetInRange(const PlannedItem& item) {
+    const VarRange& r = *item.range;
+    switch (item.kind) {
+    case 0:
+    case 1:
+        return static_cast<int64_t>(r.lo) <= 0 && static_cast<int64_t>(r.hi) >= 0;
+    case kTextKind:
+        return r.maxChars >= 0;
+    case kValueKind:
+        return true; // an empty value has no range to lie in
+    default:
+        return 0.0 >= r.lo && 0.0 <= r.hi;
+    }
+}
+
+// What a reset leaves in `n` cells side by side.
+template <class T> void ResetCells(T* p, int n) {
+    std::fill_n(p, n, T{});
+}
+
+// Whether the cell holds what a reset leaves, in the sense that the writer gives it the same text:
+// any zero for a number, the empty value, the empty text.
+template <class T> bool HoldsReset(const T* p) {
+    if constexpr (std::is_same_v<T, Value>)
+        return p->isEmpty();
+    else if constexpr (std::is_same_v<T, std::string>)
+        return p->empty();
+    else if constexpr (std::is_same_v<T, Currency>)
+        return p->units == 0;
+    else
+        return *p == 0;
+}
+
+// How many of the `most` cells from `p` on (or, for a scalar, the one cell every time) hold what a
+// reset leaves, before the first that does not.
+template <class T> int ResetCount(const T* p, int most, bool scalar) {
+    if (scalar) return HoldsReset(p) ? most : 0;
+    int n = 0;
+    while (n < most && HoldsReset(p + n)) ++n;
+    return n;
+}
+
+std::ptrdiff_t DistanceInto(GameState& s, const Cell& c) {
+    return std::visit([&s](auto* p) { return reinterpret_cast<char*>(p) - reinterpret_cast<char*>(&s); }, c);
+}
+
+const std::vector<PlannedGroup>& PlanOf(GameState& s) {
+    static const std::vector<PlannedGroup> plan = [&s] {
+        const auto& vars = StateVars();
+        std::vector<bool> isCount(vars.size(), false);
+        for (const Group& g : SaveLayout())
+            if (g.countVar >= 0) isCount[static_cast<std::size_t>(g.countVar)] = true;
+        std::vector<PlannedGroup> groups;
+        for (const Group& g : SaveLayout()) {
+            PlannedGroup& planned = groups.emplace_back();
+            for (const Line& line : g.lines) {
+                PlannedLine& pl = planned.emplace_back();
+                pl.inner = line.inner > 0 ? line.inner : 1;
+                for (int k : line.vars) {
+                    const VarRef& v = vars[static_cast<std::size_t>(k)];
+                    PlannedItem item;
+                    item.var = k;
+                    item.range = &v.range;
+                    item.isCount = isCount[static_cast<std::size_t>(k)];
+                    const Cell first = v.cell(s, 0, 0);
+                    item.kind = first.index();
+                    item.first = DistanceInto(s, first);
+                    // A pass moves along the first index; the inner loop along the last.
+                    if (g.loop != LoopKind::Once && v.dims >= 1 && v.hi1 >= 1)
+                        item.perPass = DistanceInto(s, v.cell(s, 1, 0)) - item.first;
+                    const bool alongLast = (g.loop == LoopKind::Once && v.dims == 1) ||
+                                           (g.loop != LoopKind::Once && v.dims == 2);
+                    if (v.dims > 0 && (alongLast || pl.inner <= 1))
+                        item.perInner =
+                            std::visit([](auto* p) -> std::ptrdiff_t { return sizeof *p; }, first);
+                    item.lookedUp = v.dims > 0 && !alongLast && pl.inner > 1;
+                    pl.items.push_back(item);
+                }
+                const bool placed =
+                    !pl.items.empty() && std::none_of(pl.items.begin(), pl.items.end(),
+                                                      [](const PlannedItem& item) { return item.lookedUp; });
+                pl.resetReads = placed;
+                for (const PlannedItem& item : pl.items) {
+                    if (!placed) break;
+                    if (&item != &pl.items.front()) pl.resetForm += ',';
+                    pl.resetForm += item.kind == kTextKind ? "\"\"" : item.kind == kValueKind ? "" : "0";
+                    if (!ResetInRange(item)) pl.resetReads = false;
+                }
+                if (placed) pl.resetForm += "\r\n";
+                if (pl.resetForm.size() <= kShortLine)
+                    std::copy(pl.resetForm.begin(), pl.resetForm.end(), pl.resetShort.begin());
+                for (int k = 0; k < kRunLines; ++k) pl.resetRun += pl.resetForm;
+            }
+        }
+        return groups;
+    }();
+    return plan;
+}
+
+// Empties a run of numbers (zero bytes), writing only where it is not empty already.
+template <class T> void ClearRun(T* p, std::size_t n) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    static constexpr T kNone[501] = {};
+    for (std::size_t at = 0; at < n; at += std::size(kNone)) {
+        const std::size_t part = std::min(n - at, std::size(kNone));
+        if (std::memcmp(p + at, kNone, part * sizeof(T)) != 0) std::fill_n(p + at, part, T{});
+    }
+}
+
+// Where an item lies in the state at `base` in a pass and at an inner index.
+char* PlaceOf(char* base, const PlannedItem& item, int64_t pass, int j) {
+    return base + item.first + item.perPass * pass + item.perInner * j;
+}
+
+// Asks the memory for the line's elements of the next pass. A pass moves to the next row of a table,
+// most often a page away, where the processor's own look-ahead does not reach; asked a pass ahead,
+// the rows are in the cache when their pass comes.
+template <int ForWriting> void AskForNextPass(const char* base, const PlannedLine& line, int64_t pass) {
+    for (const PlannedItem& item : line.items) {
+        if (item.perPass == 0 || item.lookedUp) continue;
+        const char* from = base + item.first + item.perPass * (pass + 1);
+        const char* to = from + std::max<std::ptrdiff_t>(item.perInner * line.inner, 1);
+        for (const char* at = from; at < to; at += 64) __builtin_prefetch(at, ForWriting, 3);
+    }
+}
+
+// The cell of an item the plan does not place: looked up as the layout's loops index it.
+Cell LookedUp(GameState& s, const Group& g, const PlannedItem& item, int64_t pass, int j) {
+    const VarRef& v = StateVars()[static_cast<std::size_t>(item.var)];
+    return g.loop == LoopKind::Once ? v.cell(s, j, 0) : v.cell(s, static_cast<int>(pass), j);
+}
 
 int64_t countOf(const Cell& c) {
     if (auto p = std::get_if<int32_t*>(&c)) return **p;
@@ -183,9 +459,25 @@ struct Token {
     std::string bytes;    // a quoted item's text, quotes undoubled, still in GBK
 };
 
+// The forms in which the writer gives nearly every item, each directly followed by a separator or
+// the end of the file: nothing, a whole number of at most 18 digits after an optional minus, or a
+// text in quotes with no quote and no line break inside.
+enum class Plain { None, Empty, Whole, Text };
+struct PlainItem {
+    Plain form = Plain::None;
+    int64_t whole = 0;
+    std::string_view text;     // still in GBK
+    const char* end = nullptr; // where the item's separator is
+};
+
 class Tokenizer {
   public:
-    explicit Tokenizer(std::string_view b) : b_(b) {}
+    explicit Tokenizer(std::string_view b) : pos_(b.data()), end_(b.data() + b.size()) {
+        // The last byte that is no digit: a run of digits that starts before it ends at it at the latest.
+        const char* q = end_;
+        while (q != pos_ && isDigit(q[-1])) --q;
+        lastNonDigit_ = q == pos_ ? pos_ : q - 1;
+    }
     int line() const { return line_; }
 
     // False at the end of the file, or (with `broken`) at a text whose closing quote is missing.
@@ -193,21 +485,21 @@ class Tokenizer {
         t.quoted = false;
         t.raw = {};
         t.bytes.clear();
-        if (pos_ >= b_.size()) {
+        if (pos_ == end_) {
             if (!pendingEmpty_) return false;
             pendingEmpty_ = false;
             return true;
         }
         pendingEmpty_ = false;
-        while (pos_ < b_.size() && (b_[pos_] == ' ' || b_[pos_] == '\t')) ++pos_;
-        if (pos_ < b_.size() && b_[pos_] == '"') {
+        while (pos_ != end_ && (*pos_ == ' ' || *pos_ == '\t')) ++pos_;
+        if (pos_ != end_ && *pos_ == '"') {
             t.quoted = true;
             ++pos_;
             for (;;) {
-                if (pos_ >= b_.size()) return false;
-                const char ch = b_[pos_];
+                if (pos_ == end_) return false;
+                const char ch = *pos_;
                 if (ch == '"') {
-                    if (pos_ + 1 < b_.size() && b_[pos_ + 1] == '"') {
+                    if (pos_ + 1 != end_ && pos_[1] == '"') {
                         t.bytes += '"';
                         pos_ += 2;
                         continue;
@@ -219,30 +511,124 @@ class Tokenizer {
                 t.bytes += ch;
                 ++pos_;
             }
-            while (pos_ < b_.size() && !isSeparator(b_[pos_])) ++pos_;
+            while (pos_ != end_ && !isSeparator(*pos_)) ++pos_;
         } else {
-            const std::size_t start = pos_;
-            while (pos_ < b_.size() && !isSeparator(b_[pos_])) ++pos_;
-            std::size_t end = pos_;
-            while (end > start && (b_[end - 1] == ' ' || b_[end - 1] == '\t')) --end;
-            t.raw = b_.substr(start, end - start);
+            const char* start = pos_;
+            while (pos_ != end_ && !isSeparator(*pos_)) ++pos_;
+            const char* end = pos_;
+            while (end != start && (end[-1] == ' ' || end[-1] == '\t')) --end;
+            t.raw = std::string_view(start, static_cast<std::size_t>(end - start));
         }
-        if (pos_ < b_.size()) {
-            const char sep = b_[pos_++];
-            if (sep == ',') {
-                pendingEmpty_ = pos_ >= b_.size();
-            } else {
-                if (sep == '\r' && pos_ < b_.size() && b_[pos_] == '\n') ++pos_;
-                ++line_;
-            }
-        }
+        passSeparator();
         return true;
     }
 
+    // The next item when it is empty or a plain whole number (an empty item reads as 0); nothing is
+    // consumed until take(). `end` is where its separator is.
+    [[gnu::always_inline]] bool peekWhole(int64_t& whole, const char*& end) const {
+        const char* p = pos_;
+        if (p < lastNonDigit_) {
+            // The digits end before the bytes do: no need to watch for the end while reading them.
+            const bool negative = *p == '-';
+            p += negative ? 1 : 0;
+            const char* first = p;
+            uint64_t v = 0;
+            for (unsigned d; (d = static_cast<unsigned char>(*p) - 48u) < 10u; ++p) v = v * 10 + d;
+            // Up to 18 digits; more go the long way.
+            if (p - first > 18 || !isSeparator(*p) || (p == first && negative)) return false;
+            whole = negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+            end = p;
+            return true;
+        }
+        if (p == end_) return false;
+        const bool negative = *p == '-';
+        p += negative ? 1 : 0;
+        const char* first = p;
+        // Up to 18 digits; a nineteenth is no separator, and goes the long way.
+        const char* stop = end_ - p > 18 ? p + 18 : end_;
+        uint64_t v = 0;
+        while (p != stop && static_cast<unsigned char>(*p - '0') < 10u)
+            v = v * 10 + static_cast<unsigned>(*p++ - '0');
+        if (p != end_ && !isSeparator(*p)) return false;
+        if (p == first && negative) return false;
+        whole = negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+        end = p;
+        return true;
+    }
+
+    // The next item when it is in a plain form; nothing is consumed until take(). An item that next()
+    // reads from the same bytes to the same token.
+    [[gnu::always_inline]] PlainItem peek() const {
+        PlainItem item;
+        if (pos_ == end_) return item;
+        if (*pos_ == '"') {
+            const auto* q = static_cast<const char*>(
+                std::memchr(pos_ + 1, '"', static_cast<std::size_t>(end_ - pos_ - 1)));
+            if (!q) return item;
+            // A doubled quote, or anything else between the text and its separator, is for next().
+            if (q + 1 != end_ && !isSeparator(q[1])) return item;
+            const std::string_view text(pos_ + 1, static_cast<std::size_t>(q - pos_ - 1));
+            if (text.find('\n') != std::string_view::npos) return item;
+            item.form = Plain::Text;
+            item.text = text;
+            item.end = q + 1;
+            return item;
+        }
+        if (!peekWhole(item.whole, item.end)) return item;
+        item.form = item.end == pos_ ? Plain::Empty : Plain::Whole;
+        return item;
+    }
+
+    // Moves past as many whole lines `line` as follow, up to `most`, and returns their number: the
+    // line's end "\r\n" is the only line break in it. `run` is the line repeated, to compare many at once.
+    int takeLines(std::string_view line, std::string_view run, int most) {
+        auto one = [&] {
+            return static_cast<std::size_t>(end_ - pos_) >= line.size() &&
+                   std::memcmp(pos_, line.data(), line.size()) == 0;
+        };
+        if (most == 0 || !one()) return 0;
+        pos_ += line.size();
+        int taken = 1;
+        const auto perRun = static_cast<int>(run.size() / line.size());
+        while (most - taken >= perRun && static_cast<std::size_t>(end_ - pos_) >= run.size() &&
+               std::memcmp(pos_, run.data(), run.size()) == 0) {
+            pos_ += run.size();
+            taken += perRun;
+        }
+        while (taken < most && one()) {
+            pos_ += line.size();
+            ++taken;
+        }
+        line_ += taken;
+        return taken;
+    }
+
+    // Moves past the item that a peek found, to `end` and its separator, as next() would.
+    [[gnu::always_inline]] void take(const char* end) {
+        pos_ = end;
+        passSeparator();
+    }
+
   private:
-    static bool isSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
-    std::string_view b_;
-    std::size_t pos_ = 0;
+    static bool isSeparator(char c) {
+        // ',' '\r' '\n'
+        const auto u = static_cast<unsigned char>(c);
+        return u <= ',' && ((1ull << u) & ((1ull << ',') | (1ull << '\r') | (1ull << '\n'))) != 0;
+    }
+    [[gnu::always_inline]] void passSeparator() {
+        if (pos_ == end_) return;
+        const char sep = *pos_++;
+        if (sep == ',') {
+            pendingEmpty_ = pos_ == end_;
+        } else {
+            if (sep == '\r' && pos_ != end_ && *pos_ == '\n') ++pos_;
+            ++line_;
+        }
+    }
+    static bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10u; }
+    const char* pos_;
+    const char* end_;
+    const char* lastNonDigit_;
     int line_ = 1;
     bool pendingEmpty_ = false;
 };
@@ -354,18 +740,23 @@ std::optional<Currency> parseCurrency(std::string_view s) {
     return Currency::fromDouble(n->d);
 }
 
+bool InRange(double x, const VarRange& r) {
+    return x >= r.lo && x <= r.hi;
+}
+
 class Reader {
   public:
-    Reader(std::string_view bytes, GameState& s) : tok_(bytes), s_(s) {
-        const auto& layout = SaveLayout();
-        isCount_.assign(StateVars().size(), false);
-        for (const Group& g : layout)
-            if (g.countVar >= 0) isCount_[static_cast<std::size_t>(g.countVar)] = true;
-    }
+    // `plainForms`: the items in the writer's plain forms are read straight from the bytes; without
+    // it every item goes through the tokenizer (the two give the same state and the same faults).
+    Reader(std::string_view bytes, GameState& s, bool plainForms) : tok_(bytes), s_(s), plain_(plainForms) {}
 
     std::optional<std::string> run() {
         const auto& vars = StateVars();
-        for (const Group& g : SaveLayout()) {
+        const auto& layout = SaveLayout();
+        const auto& plan = PlanOf(s_);
+        char* const base = reinterpret_cast<char*>(&s_);
+        for (std::size_t gi = 0; gi < layout.size(); ++gi) {
+            const Group& g = layout[gi];
             int64_t count = 0;
             if (g.countVar >= 0) count = countOf(vars[static_cast<std::size_t>(g.countVar)].cell(s_, 0, 0));
             if (g.countVar >= 0 && count < 0) return fault("数量不正确");
@@ -375,16 +766,32 @@ class Reader {
                              std::to_string(g.loop == LoopKind::CountThrough ? g.capacity - 1 : g.capacity) +
                              "）");
             for (int64_t p = 0; p < passes; ++p) {
-                for (const Line& line : g.lines) {
-                    const int inner = line.inner > 0 ? line.inner : 1;
-                    cells_.prepare(vars, g, line, s_, static_cast<int>(p));
-                    for (int j = 0; j < inner; ++j) {
-                        for (std::size_t n = 0; n < line.vars.size(); ++n) {
-                            const int k = line.vars[n];
-                            const Cell cell = cells_.at(vars, g, line, s_, static_cast<int>(p), j, n);
-                            if (auto f = readItem(cell, isCount_[static_cast<std::size_t>(k)])) return f;
-                            if (auto what = OutOfRange(cell, vars[static_cast<std::size_t>(k)].range))
-                                return fault(*what);
+                for (const PlannedLine& line : plan[gi]) {
+                    if (p + 1 < passes) AskForNextPass<1>(base, line, p);
+                    for (int j = 0; j < line.inner; ++j) {
+                        // Lines of reset cells, as most lines of a file are, are taken at once, as
+                        // many in a row as there are.
+                        if (plain_ && line.resetReads) {
+                            const int lines = tok_.takeLines(line.resetForm, line.resetRun, line.inner - j);
+                            if (lines > 0) {
+                                for (const PlannedItem& item : line.items)
+                                    WithTyped(item.kind, PlaceOf(base, item, p, j), [&](auto* cell) {
+                                        ResetCells(cell, item.perInner == 0 ? 1 : lines);
+                                    });
+                                j += lines - 1;
+                                continue;
+                            }
+                        }
+                        for (const PlannedItem& item : line.items) {
+                            if (plain_ && !item.lookedUp &&
+                                WithTyped(item.kind, PlaceOf(base, item, p, j),
+                                          [&](auto* cell) { return readPlain(cell, item.range); }))
+                                continue;
+                            const Cell cell = item.lookedUp
+                                                  ? LookedUp(s_, g, item, p, j)
+                                                  : WithTyped(item.kind, PlaceOf(base, item, p, j),
+                                                              [](auto* cell) -> Cell { return cell; });
+                            if (auto f = readLongWay(cell, item.isCount, item.range)) return f;
                         }
                     }
                 }
@@ -397,14 +804,87 @@ class Reader {
     std::optional<std::string> readVolumesBeyondLayout();
     Tokenizer tok_;
     GameState& s_;
-    LineCells cells_;
+    const bool plain_;
     GbkText gbk_;
-    std::vector<bool> isCount_;
     Token t_;
     std::string text_;
 
     std::string fault(const std::string& what) const {
         return "存档文件已损坏，无法读取（第" + std::to_string(tok_.line()) + "行：" + what + "）。";
+    }
+
+    // The next item into the cell, checked against the range when one is given.
+    // False, with the fault, when the item is refused.
+    template <class T>
+    [[gnu::always_inline]] bool read(T* p, bool isCount, const VarRange* range,
+                                     std::optional<std::string>& f) {
+        if (plain_ && readPlain(p, range)) return true;
+        f = readLongWay(Cell(p), isCount, range);
+        return !f;
+    }
+
+    // The next item through the tokenizer, checked against the range when one is given.
+    [[gnu::noinline]] std::optional<std::string> readLongWay(const Cell& cell, bool isCount,
+                                                             const VarRange* range) {
+        if (auto f = readItem(cell, isCount)) return f;
+        if (range)
+            if (auto what = OutOfRange(cell, *range)) return fault(*what);
+        return std::nullopt;
+    }
+
+    // Reads the next item into the cell when it is in a plain form and its value lies within the range
+    // (when one is given); false, with nothing consumed, for readItem() to take the item the long way
+    // (and to word its fault). The value is the one readItem() gives the same bytes.
+    template <class T> [[gnu::always_inline]] bool readPlain(T* p, const VarRange* range) {
+        if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Value>) {
+            const PlainItem item = tok_.peek();
+            if (item.form == Plain::None) return false;
+            if constexpr (std::is_same_v<T, std::string>) {
+                if (item.form == Plain::Whole) return false;
+                if (!gbk_.decode(item.text, text_)) return false;
+                if (range && CharCount(text_) > range->maxChars) return false;
+                p->swap(text_);
+            } else if (item.form == Plain::Empty) {
+                p->clear();
+            } else if (item.form == Plain::Whole) {
+                if (range && !InRange(static_cast<double>(item.whole), *range)) return false;
+                *p = Value(item.whole);
+            } else {
+                if (!gbk_.decode(item.text, text_)) return false;
+                if (range && CharCount(text_) > range->maxChars) return false;
+                *p = Value(text_);
+            }
+            tok_.take(item.end);
+            return true;
+        } else {
+            // A number: an empty item reads as 0.
+            int64_t w;
+            const char* end;
+            if (!tok_.peekWhole(w, end)) return false;
+            if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
+                if (w < std::numeric_limits<T>::min() || w > std::numeric_limits<T>::max()) return false;
+                if (range && (w < static_cast<int64_t>(range->lo) || w > static_cast<int64_t>(range->hi)))
+                    return false;
+                *p = static_cast<T>(w);
+            } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+                const T v = static_cast<T>(w);
+                if (range && !InRange(static_cast<double>(v), *range)) return false;
+                *p = v;
+            } else {
+                static_assert(std::is_same_v<T, Currency>);
+                if (w > std::numeric_limits<int64_t>::max() / Currency::kScale ||
+                    w < std::numeric_limits<int64_t>::min() / Currency::kScale)
+                    return false;
+                const Currency c = Currency::fromYen(w);
+                // Up to 2^53 units the amount in yen is w exactly, without the division.
+                constexpr int64_t kExactYen = (int64_t{1} << 53) / Currency::kScale;
+                const double yen = w >= -kExactYen && w <= kExactYen ? static_cast<double>(w) : c.toDouble();
+                if (range && !InRange(yen, *range)) return false;
+                *p = c;
+            }
+            tok_.take(end);
+            return true;
+        }
     }
 
     std::optional<std::string> readItem(const Cell& cell, bool isCount) {
@@ -511,60 +991,79 @@ int ComicsInFile(const GameState& s) {
     return std::clamp(s.ComicCount, 0, static_cast<int>(s.ComicTitle.size()));
 }
 
-void WriteVolumesBeyondLayout(GameState& s, Writer& w) {
+// Whether every byte of the comic's entries above 200 is zero, in all six columns: then none is in
+// use (the converse need not hold: a -0.0 is not in use), and the entries need no closer look.
+bool NoBytesBeyondLayout(const GameState& s, int c) {
+    auto zero = [&](const auto& rows) {
+        const auto* from = reinterpret_cast<const unsigned char*>(rows[c].data() + kFirstEntryBeyond);
+        const auto* to = reinterpret_cast<const unsigned char*>(rows[c].data() + rows[c].size());
+        unsigned char any = 0;
+        for (; from != to; ++from) any |= *from;
+        return any == 0;
+    };
+    return zero(s.ComicInstallmentVolume) && zero(s.VolumePopularity) && zero(s.VolumeMillionShown) &&
+           zero(s.VolumeCopiesSold) && zero(s.VolumePrice) && zero(s.VolumeStock);
+}
+
+void WriteVolumesBeyondLayout(const GameState& s, Writer& w) {
     const int comics = ComicsInFile(s);
     const int entries = static_cast<int>(s.VolumePopularity[0].size());
-    int32_t count = 0;
-    for (int c = 0; c < comics; ++c)
-        for (int i = kFirstEntryBeyond; i < entries; ++i) count += EntryInUse(s, c, i) ? 1 : 0;
-    if (count == 0) return;
-    std::string tag = kVolumesTag;
-    w.item(Cell(&tag), 0);
-    w.item(Cell(&count), 0);
-    w.endLine();
+    // The entries in use, found once for their count and their lines.
+    std::vector<int32_t> inUse;
     for (int32_t c = 0; c < comics; ++c) {
-        for (int32_t i = kFirstEntryBeyond; i < entries; ++i) {
-            if (!EntryInUse(s, c, i)) continue;
-            int32_t comic = c, entry = i;
-            for (Cell cell :
-                 {Cell(&comic), Cell(&entry), Cell(&s.ComicInstallmentVolume[c][i]),
-                  Cell(&s.VolumePopularity[c][i]), Cell(&s.VolumeMillionShown[c][i]),
-                  Cell(&s.VolumeCopiesSold[c][i]), Cell(&s.VolumePrice[c][i]), Cell(&s.VolumeStock[c][i])})
-                w.item(cell, 0);
-            w.endLine();
-        }
+        if (NoBytesBeyondLayout(s, c)) continue;
+        for (int32_t i = kFirstEntryBeyond; i < entries; ++i)
+            if (EntryInUse(s, c, i)) inUse.push_back(c * entries + i);
+    }
+    if (inUse.empty()) return;
+    w.item(std::string(kVolumesTag), true);
+    w.item(static_cast<int32_t>(inUse.size()), false);
+    w.endLine();
+    for (const int32_t at : inUse) {
+        const int32_t c = at / entries, i = at % entries;
+        w.item(c, true);
+        w.item(i, false);
+        w.item(s.ComicInstallmentVolume[c][i], false);
+        w.item(s.VolumePopularity[c][i], false);
+        w.item(s.VolumeMillionShown[c][i], false);
+        w.item(s.VolumeCopiesSold[c][i], false);
+        w.item(s.VolumePrice[c][i], false);
+        w.item(s.VolumeStock[c][i], false);
+        w.endLine();
     }
 }
 
 void ClearVolumesBeyondLayout(GameState& s) {
     const int comics = ComicsInFile(s);
     const int entries = static_cast<int>(s.VolumePopularity[0].size());
-    for (int c = 0; c < comics; ++c) {
-        for (int i = kFirstEntryBeyond; i < entries; ++i) {
-            s.ComicInstallmentVolume[c][i] = 0;
-            s.VolumePopularity[c][i] = 0;
-            s.VolumeMillionShown[c][i] = 0;
-            s.VolumeCopiesSold[c][i] = 0;
-            s.VolumePrice[c][i] = Currency{};
-            s.VolumeStock[c][i] = 0;
-        }
-    }
+    auto clear = [&](auto& rows) {
+        for (int c = 0; c < comics; ++c)
+            ClearRun(rows[c].data() + kFirstEntryBeyond,
+                     static_cast<std::size_t>(entries - kFirstEntryBeyond));
+    };
+    clear(s.ComicInstallmentVolume);
+    clear(s.VolumePopularity);
+    clear(s.VolumeMillionShown);
+    clear(s.VolumeCopiesSold);
+    clear(s.VolumePrice);
+    clear(s.VolumeStock);
 }
 
 // The entries of the block, as a reading puts them: every entry above 200 of the comics in the file.
 void CopyVolumesBeyondLayout(const GameState& from, GameState& to) {
     const int comics = ComicsInFile(to);
     const int entries = static_cast<int>(to.VolumePopularity[0].size());
-    for (int c = 0; c < comics; ++c) {
-        for (int i = kFirstEntryBeyond; i < entries; ++i) {
-            to.ComicInstallmentVolume[c][i] = from.ComicInstallmentVolume[c][i];
-            to.VolumePopularity[c][i] = from.VolumePopularity[c][i];
-            to.VolumeMillionShown[c][i] = from.VolumeMillionShown[c][i];
-            to.VolumeCopiesSold[c][i] = from.VolumeCopiesSold[c][i];
-            to.VolumePrice[c][i] = from.VolumePrice[c][i];
-            to.VolumeStock[c][i] = from.VolumeStock[c][i];
-        }
-    }
+    auto copy = [&](const auto& source, auto& target) {
+        for (int c = 0; c < comics; ++c)
+            std::copy(source[c].begin() + kFirstEntryBeyond, source[c].begin() + entries,
+                      target[c].begin() + kFirstEntryBeyond);
+    };
+    copy(from.ComicInstallmentVolume, to.ComicInstallmentVolume);
+    copy(from.VolumePopularity, to.VolumePopularity);
+    copy(from.VolumeMillionShown, to.VolumeMillionShown);
+    copy(from.VolumeCopiesSold, to.VolumeCopiesSold);
+    copy(from.VolumePrice, to.VolumePrice);
+    copy(from.VolumeStock, to.VolumeStock);
 }
 
 // Whatever follows the last group without the block's tag is left unread, as it always was.
@@ -576,47 +1075,86 @@ std::optional<std::string> Reader::readVolumesBeyondLayout() {
     const int comics = ComicsInFile(s_);
     const int entries = static_cast<int>(s_.VolumePopularity[0].size());
     int32_t count = 0;
-    if (auto f = readItem(Cell(&count), true)) return f;
+    std::optional<std::string> f;
+    if (!read(&count, true, nullptr, f)) return f;
     if (count < 0 || count > comics * (entries - kFirstEntryBeyond)) return fault("数量不正确");
+    const auto& columns = BlockColumns();
     for (int32_t n = 0; n < count; ++n) {
         int32_t c = 0, i = 0;
-        if (auto f = readItem(Cell(&c), true)) return f;
-        if (auto f = readItem(Cell(&i), true)) return f;
+        if (!read(&c, true, nullptr, f) || !read(&i, true, nullptr, f)) return f;
         if (c < 0 || c >= comics || i < kFirstEntryBeyond || i >= entries) return fault("数量超出了上限");
-        for (const VarRef* column : BlockColumns()) {
-            const VarRef& v = *column;
-            const Cell cell = v.cell(s_, c, i);
-            if (auto f = readItem(cell, false)) return f;
-            if (auto what = OutOfRange(cell, v.range)) return fault(*what);
-        }
+        // The columns in the block's order.
+        if (!read(&s_.ComicInstallmentVolume[c][i], false, &columns[0]->range, f) ||
+            !read(&s_.VolumePopularity[c][i], false, &columns[1]->range, f) ||
+            !read(&s_.VolumeMillionShown[c][i], false, &columns[2]->range, f) ||
+            !read(&s_.VolumeCopiesSold[c][i], false, &columns[3]->range, f) ||
+            !read(&s_.VolumePrice[c][i], false, &columns[4]->range, f) ||
+            !read(&s_.VolumeStock[c][i], false, &columns[5]->range, f))
+            return f;
     }
     return std::nullopt;
 }
 
 } // namespace
 
-Encoded EncodeSaveFile(const GameState& cs) {
+namespace {
+
+// Writes the file for the state into the buffer's first bytes and returns how many, or sets the problem.
+// `wholeLines`: lines of reset cells are written whole; without it every item is written on its own
+// (the two give the same bytes).
+std::size_t EncodeInto(const GameState& cs, std::string& buffer, std::string& problem,
+                       bool wholeLines = true) {
     // The cells are only read here.
     GameState& s = const_cast<GameState&>(cs);
     const auto& vars = StateVars();
-    Writer w;
-    w.out.reserve(4 << 20); // a full game's file, so the text is never copied while it grows
-    LineCells cells;
-    for (const Group& g : SaveLayout()) {
+    const auto& layout = SaveLayout();
+    const auto& plan = PlanOf(s);
+    char* const base = reinterpret_cast<char*>(&s);
+    Writer w(buffer);
+    for (std::size_t gi = 0; gi < layout.size(); ++gi) {
+        const Group& g = layout[gi];
         const int64_t count =
             g.countVar >= 0 ? countOf(vars[static_cast<std::size_t>(g.countVar)].cell(s, 0, 0)) : 0;
         const int64_t passes = passesFor(g, count);
-        if (passes < 0) return {{}, "游戏数据中的数量超出了上限，无法保存。"};
+        if (passes < 0) {
+            problem = "游戏数据中的数量超出了上限，无法保存。";
+            return 0;
+        }
         for (int64_t p = 0; p < passes; ++p) {
-            for (const Line& line : g.lines) {
-                const int inner = line.inner > 0 ? line.inner : 1;
-                cells.prepare(vars, g, line, s, static_cast<int>(p));
-                for (int j = 0; j < inner; ++j) {
-                    for (std::size_t n = 0; n < line.vars.size(); ++n) {
-                        if (cells.step[n] >= 0)
-                            w.item(cells.first[n], static_cast<std::ptrdiff_t>(cells.step[n]) * j);
+            for (const PlannedLine& line : plan[gi]) {
+                if (p + 1 < passes) AskForNextPass<0>(base, line, p);
+                for (int j = 0; j < line.inner; ++j) {
+                    // The lines from here on whose cells all hold what a reset leaves, as most lines
+                    // do, counted a column at a time and written whole.
+                    auto resetFor = [&](int from, int most) {
+                        for (const PlannedItem& item : line.items) {
+                            if (most == 0) break;
+                            most = WithTyped(item.kind, PlaceOf(base, item, p, from), [&](auto* cell) {
+                                return ResetCount(cell, most, item.perInner == 0);
+                            });
+                        }
+                        return most;
+                    };
+                    // This line first, then how far the run goes.
+                    int lines = !wholeLines || line.resetForm.empty() ? 0 : resetFor(j, 1);
+                    if (lines == 1 && j + 1 < line.inner) lines += resetFor(j + 1, line.inner - j - 1);
+                    if (lines == 1 && line.resetForm.size() <= kShortLine) {
+                        w.shortLine(line.resetShort, line.resetForm.size());
+                        continue;
+                    }
+                    if (lines > 0) {
+                        w.lines(line.resetForm, line.resetRun, lines);
+                        j += lines - 1;
+                        continue;
+                    }
+                    bool first = true;
+                    for (const PlannedItem& item : line.items) {
+                        auto put = [&w, first](auto* cell) { w.item(*cell, first); };
+                        if (item.lookedUp)
+                            std::visit(put, LookedUp(s, g, item, p, j));
                         else
-                            w.item(cells.at(vars, g, line, s, static_cast<int>(p), j, n), 0);
+                            WithTyped(item.kind, PlaceOf(base, item, p, j), put);
+                        first = false;
                     }
                     w.endLine();
                 }
@@ -624,8 +1162,22 @@ Encoded EncodeSaveFile(const GameState& cs) {
         }
     }
     WriteVolumesBeyondLayout(s, w);
-    if (!w.problem.empty()) return {{}, w.problem};
-    return {std::move(w.out), {}};
+    problem = std::move(w.problem);
+    return problem.empty() ? w.used() : 0;
+}
+
+} // namespace
+
+Encoded EncodeSaveFile(const GameState& s) {
+    Encoded e;
+    e.bytes.resize(EncodeInto(s, e.bytes, e.problem));
+    return e;
+}
+
+Encoded EncodeSaveFileItemByItem(const GameState& s) {
+    Encoded e;
+    e.bytes.resize(EncodeInto(s, e.bytes, e.problem, false));
+    return e;
 }
 
 std::optional<std::string> OutOfRange(const Cell& cell, const VarRange& range) {
@@ -675,7 +1227,11 @@ std::vector<std::string> RangeProblems(const GameState& cs) {
 }
 
 std::optional<std::string> DecodeSaveFile(std::string_view bytes, GameState& s) {
-    return Reader(bytes, s).run();
+    return Reader(bytes, s, true).run();
+}
+
+std::optional<std::string> DecodeSaveFileItemByItem(std::string_view bytes, GameState& s) {
+    return Reader(bytes, s, false).run();
 }
 
 void ClearCounters(GameState& s) {
@@ -693,25 +1249,39 @@ void CopyDecodedItems(const GameState& cfrom, GameState& to) {
     // The cells of `from` are only read here.
     GameState& from = const_cast<GameState&>(cfrom);
     const auto& vars = StateVars();
-    LineCells sources, targets;
-    for (const Group& g : SaveLayout()) {
+    const auto& layout = SaveLayout();
+    const auto& plan = PlanOf(to);
+    char* const source = reinterpret_cast<char*>(&from);
+    char* const target = reinterpret_cast<char*>(&to);
+    for (std::size_t gi = 0; gi < layout.size(); ++gi) {
+        const Group& g = layout[gi];
         // The count came earlier in the file, so `to` holds it already, as a reading would.
         const int64_t count =
             g.countVar >= 0 ? countOf(vars[static_cast<std::size_t>(g.countVar)].cell(to, 0, 0)) : 0;
         const int64_t passes = passesFor(g, count);
         if (passes < 0) return; // not a state that decoded cleanly
         for (int64_t p = 0; p < passes; ++p) {
-            for (const Line& line : g.lines) {
-                const int inner = line.inner > 0 ? line.inner : 1;
-                sources.prepare(vars, g, line, from, static_cast<int>(p));
-                targets.prepare(vars, g, line, to, static_cast<int>(p));
-                for (int j = 0; j < inner; ++j) {
-                    for (std::size_t n = 0; n < line.vars.size(); ++n) {
-                        const Cell source = sources.at(vars, g, line, from, static_cast<int>(p), j, n);
-                        std::visit(
-                            [&source](auto* target) { *target = **std::get_if<decltype(target)>(&source); },
-                            targets.at(vars, g, line, to, static_cast<int>(p), j, n));
+            for (const PlannedLine& line : plan[gi]) {
+                if (p + 1 < passes) {
+                    AskForNextPass<0>(source, line, p);
+                    AskForNextPass<1>(target, line, p);
+                }
+                for (const PlannedItem& item : line.items) {
+                    if (item.lookedUp) {
+                        for (int j = 0; j < line.inner; ++j) {
+                            const Cell from1 = LookedUp(from, g, item, p, j);
+                            std::visit([&from1](auto* t) { *t = **std::get_if<decltype(t)>(&from1); },
+                                       LookedUp(to, g, item, p, j));
+                        }
+                        continue;
                     }
+                    // The line's elements of this variable lie side by side (a scalar is one element).
+                    const auto length = static_cast<std::size_t>(item.perInner != 0 ? line.inner : 1);
+                    const std::ptrdiff_t at = item.first + item.perPass * p;
+                    WithTyped(item.kind, target + at, [&](auto* t) {
+                        using T = std::remove_pointer_t<decltype(t)>;
+                        std::copy_n(reinterpret_cast<const T*>(source + at), length, t);
+                    });
                 }
             }
         }
@@ -779,7 +1349,8 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     return ok;
 }
 
-std::optional<std::string> ReadSaveFileBytes(const std::string& path, std::string& bytes) {
+std::optional<std::string> ReadSaveFileInto(const std::string& path, std::string& buffer, std::size_t& size) {
+    size = 0;
     const std::string cannotOpen = "无法打开文件“" + path + "”。";
     // Non-blocking, so that a pipe without a writer cannot hold the game at the open.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -795,15 +1366,19 @@ std::optional<std::string> ReadSaveFileBytes(const std::string& path, std::strin
     }
     std::optional<std::string> fault;
     if (static_cast<std::uintmax_t>(st.st_size) > kLargestSaveFile) fault = kTooLarge;
-    // Straight into one buffer of the file's size. The limit holds while reading too: a file may
-    // grow, or report no size at all.
+    // Straight into the buffer, with room for the file's size and a byte more. The limit holds while
+    // reading too: a file may grow, or report no size at all.
     const std::size_t limit = kLargestSaveFile;
-    std::string read;
-    if (!fault) read.resize(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), limit) + 1);
+    auto makeRoom = [&](std::size_t room) {
+        if (buffer.size() < room) buffer.resize(room);
+        return std::min(buffer.size(), limit + 1);
+    };
+    std::size_t room = 0;
+    if (!fault) room = makeRoom(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), limit) + 1);
     std::size_t used = 0;
     while (!fault) {
-        if (used == read.size()) read.resize(std::min(std::max<std::size_t>(2 * used, 65536), limit + 1));
-        const ssize_t n = ::read(fd, read.data() + used, read.size() - used);
+        if (used == room) room = makeRoom(std::min(std::max<std::size_t>(2 * used, 65536), limit + 1));
+        const ssize_t n = ::read(fd, buffer.data() + used, room - used);
         if (n < 0) {
             if (errno == EINTR) continue;
             fault = cannotOpen;
@@ -815,20 +1390,29 @@ std::optional<std::string> ReadSaveFileBytes(const std::string& path, std::strin
         }
     }
     ::close(fd);
-    if (fault) {
-        bytes.clear();
-        return fault;
-    }
-    read.resize(used);
-    bytes = std::move(read);
+    if (fault) return fault;
+    size = used;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadSaveFileBytes(const std::string& path, std::string& bytes) {
+    std::size_t size = 0;
+    auto fault = ReadSaveFileInto(path, bytes, size);
+    bytes.resize(size);
+    return fault;
+}
+
+std::optional<std::string> WriteSaveFile(const GameState& s, const std::string& path, std::string& buffer) {
+    std::string problem;
+    const std::size_t used = EncodeInto(s, buffer, problem);
+    if (!problem.empty()) return problem;
+    if (!ReplaceFile(path, std::string_view(buffer.data(), used))) return std::string(kWriteFailed);
     return std::nullopt;
 }
 
 std::optional<std::string> WriteSaveFile(const GameState& s, const std::string& path) {
-    Encoded e = EncodeSaveFile(s);
-    if (!e.problem.empty()) return e.problem;
-    if (!ReplaceFile(path, e.bytes)) return std::string(kWriteFailed);
-    return std::nullopt;
+    std::string buffer;
+    return WriteSaveFile(s, path, buffer);
 }
 
 } // namespace ink::save

@@ -18,11 +18,17 @@ struct Encoded {
     std::string problem; // empty when the bytes are good
 };
 Encoded EncodeSaveFile(const GameState& s);
+// The same with every item written on its own: what the writer's lines of reset cells, written
+// whole, must agree with byte for byte.
+Encoded EncodeSaveFileItemByItem(const GameState& s);
 
 // Reads the file's items over the state: every variable the file covers takes the file's value,
 // every other keeps its own. Returns the reason when the file is damaged; the state then holds
 // the items read so far, so callers read into a state they can throw away.
 std::optional<std::string> DecodeSaveFile(std::string_view bytes, GameState& s);
+// The same reading with every item taken through the general tokenizer, one at a time: what the
+// reader's quick way through the common forms must agree with, byte for byte and fault for fault.
+std::optional<std::string> DecodeSaveFileItemByItem(std::string_view bytes, GameState& s);
 
 // Empties the counts a decode reads back and the counters CheckCounters checks: everything of a
 // state that a decode reads before writing it. A state kept for loading into is decoded into again
@@ -57,11 +63,16 @@ inline constexpr const char* kNotASaveFile = "这个文件不是本游戏的存�
 // Reads a save file whole: only a regular file (not a pipe, a device or a folder), and never more
 // than kLargestSaveFile bytes, whatever size the file claims. nullopt on success, else the message.
 std::optional<std::string> ReadSaveFileBytes(const std::string& path, std::string& bytes);
+// The same into the first `size` bytes of `buffer`, which is made larger when the file needs it and
+// never smaller: a buffer kept from one save or load to the next keeps its memory.
+std::optional<std::string> ReadSaveFileInto(const std::string& path, std::string& buffer, std::size_t& size);
 
 // The message of a failed write.
 inline constexpr const char* kWriteFailed = "关闭文件时发生了错误，请再尝试一次。";
 
-// Saves the state to the file: nullopt on success, else the message to show.
+// Saves the state to the file: nullopt on success, else the message to show. The file's bytes are
+// put together in `buffer`, whose memory a caller that saves again keeps for the next save.
+std::optional<std::string> WriteSaveFile(const GameState& s, const std::string& path, std::string& buffer);
 std::optional<std::string> WriteSaveFile(const GameState& s, const std::string& path);
 
 } // namespace ink::save

@@ -1,6 +1,9 @@
 #include "game_state.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <type_traits>
 
@@ -9,12 +12,39 @@
 namespace ink {
 
 namespace {
+
+// Zero bytes, to compare memory with.
+alignas(64) constexpr unsigned char kZeros[4096] = {};
+
+// The element type of an array of arrays.
+template <class T> struct Innermost { using type = T; };
+template <class T, std::size_t N> struct Innermost<std::array<T, N>> {
+    using type = typename Innermost<T>::type;
+};
+// Numbers, whose empty value is zero bytes.
+template <class T>
+constexpr bool kZeroWhenEmpty = std::is_arithmetic_v<typename Innermost<T>::type> ||
+                                std::is_same_v<typename Innermost<T>::type, Currency>;
+
 template <class T> void clearAll(T& v) {
-    if constexpr (requires {
-                      v.begin();
-                      v.end();
-                  } &&
-                  !std::is_same_v<T, std::string>) {
+    if constexpr (kZeroWhenEmpty<T> && sizeof(T) > sizeof(kZeros)) {
+        // A table of numbers, whose empty elements are zero bytes. Most of a large table is empty
+        // already: it is read first, and only the parts that hold anything are written.
+        auto* p = reinterpret_cast<unsigned char*>(&v);
+        for (std::size_t at = 0; at < sizeof(T); at += sizeof(kZeros)) {
+            const std::size_t n = std::min(sizeof(kZeros), sizeof(T) - at);
+            // The processor's own look-ahead stops at the end of each page: the pages two ahead are
+            // asked for meanwhile.
+            for (std::size_t ahead = at + 2 * sizeof(kZeros);
+                 ahead < std::min(at + 3 * sizeof(kZeros), sizeof(T)); ahead += 64)
+                __builtin_prefetch(p + ahead);
+            if (std::memcmp(p + at, kZeros, n) != 0) std::memset(p + at, 0, n);
+        }
+    } else if constexpr (requires {
+                             v.begin();
+                             v.end();
+                         } &&
+                         !std::is_same_v<T, std::string>) {
         for (auto& e : v) clearAll(e);
     } else {
         v = T{};
