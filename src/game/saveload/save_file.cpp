@@ -1396,9 +1396,12 @@ std::optional<std::string> ReadSaveFileInto(const std::string& path, std::string
 }
 
 std::optional<std::string> ReadSaveFileBytes(const std::string& path, std::string& bytes) {
+    // Into memory of the file's size, as the bytes are handed over whole.
+    std::string read;
     std::size_t size = 0;
-    auto fault = ReadSaveFileInto(path, bytes, size);
-    bytes.resize(size);
+    auto fault = ReadSaveFileInto(path, read, size);
+    read.resize(size);
+    bytes = std::move(read);
     return fault;
 }
 
