@@ -335,6 +335,20 @@ template <class T> bool HoldsReset(const T* p) {
 template <class T> int ResetCount(const T* p, int most, bool scalar) {
     if (scalar) return HoldsReset(p) ? most : 0;
     int n = 0;
+    if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, Currency>) {
+        // Eight numbers at a time while their bytes are all zero (zero bytes are a reset number; a
+        // -0.0 is too, and is left to the check one at a time).
+        constexpr std::size_t kWords = 8 * sizeof(T) / 8;
+        for (; n + 8 <= most; n += 8) {
+            uint64_t any = 0;
+            for (std::size_t k = 0; k < kWords; ++k) {
+                uint64_t word;
+                std::memcpy(&word, reinterpret_cast<const char*>(p + n) + 8 * k, 8);
+                any |= word;
+            }
+            if (any != 0) break;
+        }
+    }
     while (n < most && HoldsReset(p + n)) ++n;
     return n;
 }
