@@ -54,7 +54,7 @@ std::optional<std::string> CheckCounters(const GameState& s);
 // A symbolic link is written through: the file it names is replaced and the link stays.
 bool ReplaceFile(const std::string& path, std::string_view bytes);
 
-// A game with every table full saves to about 3.5 MB; anything far larger is no save file and is
+// A game with every table full saves to about 10 MB; anything far larger is no save file and is
 // not read into memory.
 inline constexpr std::size_t kLargestSaveFile = 64u << 20;
 inline constexpr const char* kTooLarge = "这个文件太大，不是本游戏的存档文件。";
