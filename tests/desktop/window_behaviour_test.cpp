@@ -244,7 +244,8 @@ TEST_F(DesktopTest, WidgetsFollowEveryWayAnEventReachesAControl) {
 }
 
 // The sound effects are a module of their own beside the program, loaded with the first sound.
-TEST_F(DesktopTest, FirstSoundLoadsTheSoundEffects) {
+// Run by hand: on a machine without sound the multimedia backend can wait for good once it plays.
+TEST_F(DesktopTest, DISABLED_FirstSoundLoadsTheSoundEffects) {
     desktop.playSound("Sound/Gold.wav");
     QFile maps(QStringLiteral("/proc/self/maps"));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
