@@ -47,6 +47,21 @@ std::vector<std::string> Talks(ScriptedGame& t) {
     return out;
 }
 
+// Four publishers other than comic 0's each give their prize to a comic of one of their magazines
+// (comics 1 to 4). Returns the next free comic: 5 when all four were found.
+int GiveFourOtherPrizes(GameState& s) {
+    const int publisher = pub::PublisherOf(s, s.ComicMagazine[0]) - 1;
+    int next = 1;
+    for (int m = 0; m < s.MagazineCount && next < 5; ++m) {
+        const int p = pub::PublisherOf(s, m) - 1;
+        if (p == publisher || s.PublisherPrizeGiven[p] != 0) continue;
+        s.ComicTitle[next] = "旧作", s.ComicMagazine[next] = m, s.ComicWonPrize[next] = 1;
+        s.PublisherPrizeGiven[p] = 1, s.PublisherPrizeEdition[p] = 12;
+        ++next;
+    }
+    return next;
+}
+
 } // namespace
 
 TEST(VolumeFormulas, PrintRunsCapsAndOdds) {
@@ -297,16 +312,7 @@ TEST(VolumeSales, FifthPrizeStopsTheLoop) {
     ScriptedGame t;
     auto& s = GameWithVolumes(t, 3, 100, 1'000'000);
     s.ComicCopiesTotal[0] = 5'000'000;
-    const int publisher = pub::PublisherOf(s, 1) - 1;
-    // Four other publishers' prizes, each won by a comic of one of their magazines.
-    int next = 1;
-    for (int m = 0; m < s.MagazineCount && next < 5; ++m) {
-        const int p = pub::PublisherOf(s, m) - 1;
-        if (p == publisher || s.PublisherPrizeGiven[p] != 0) continue;
-        s.ComicTitle[next] = "旧作", s.ComicMagazine[next] = m, s.ComicWonPrize[next] = 1;
-        s.PublisherPrizeGiven[p] = 1, s.PublisherPrizeEdition[p] = 12;
-        ++next;
-    }
+    const int next = GiveFourOtherPrizes(s);
     ASSERT_EQ(next, 5);
     s.ComicCount = 5;
     t.player.when(FormId::Prize, [](Form& f) { f.click("Command1"); });
@@ -330,14 +336,7 @@ TEST(VolumeSales, FifthPrizeEndsTheHourOfTheGameStep) {
     auto& s = GameWithVolumes(t, 2, 100, 1'000'000);
     s.ComicCopiesTotal[0] = 5'000'000;
     const int publisher = pub::PublisherOf(s, 1) - 1;
-    int next = 1;
-    for (int m = 0; m < s.MagazineCount && next < 5; ++m) {
-        const int p = pub::PublisherOf(s, m) - 1;
-        if (p == publisher || s.PublisherPrizeGiven[p] != 0) continue;
-        s.ComicTitle[next] = "旧作", s.ComicMagazine[next] = m, s.ComicWonPrize[next] = 1;
-        s.PublisherPrizeGiven[p] = 1, s.PublisherPrizeEdition[p] = 12;
-        ++next;
-    }
+    GiveFourOtherPrizes(s);
     s.ComicCount = 5;
     s.ComicVolumeCount[1] = 1, s.VolumePopularity[1][0] = 100, s.VolumeStock[1][0] = 1'000'000;
     for (FormId id : {FormId::Prize, FormId::Bestseller, FormId::MagazineFeature, FormId::VolumeMilestone,
