@@ -5,6 +5,11 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "clock/event_queue.h"
 #include "clock/work_state.h"
@@ -217,35 +222,213 @@ struct QuietRun {
     int64_t money = 0;
 };
 
+// The sums of the volumes a run has sold so far.
+struct RunSums {
+    int64_t copies = 0, royalties = 0, dead = 0;
+};
+
+// A comic's volume rows as the hour reads and writes them.
+struct VolumeRows {
+    double* popularity;
+    int64_t* stock;
+    int64_t* sold;
+    const Currency* price;
+    const int32_t* millionShown;
+};
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define INK_WIDE_VOLUME_SALES 1
+
+#define INK_AVX2 __attribute__((target("avx2"), always_inline)) inline
+
+// A whole number from 0 to 2^52 as a double: put in the mantissa of 2^52, then 2^52 taken off.
+INK_AVX2 __m256d WholeToDouble(__m256i small) {
+    const __m256i magicBits = _mm256_set1_epi64x(0x4330000000000000LL);
+    return _mm256_sub_pd(_mm256_castsi256_pd(_mm256_or_si256(small, magicBits)), _mm256_castsi256_pd(magicBits));
+}
+
+INK_AVX2 __m256d FloorOf(__m256d x) {
+    return _mm256_round_pd(x, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+}
+
+INK_AVX2 int64_t LaneSum(__m256i v) {
+    alignas(32) int64_t lane[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lane), v);
+    return lane[0] + lane[1] + lane[2] + lane[3];
+}
+
+bool WideSalesAvailable() {
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+}
+
+// Whole part of fl(p / 100) for p from 0 to 10^15, found without dividing where that gives the same
+// whole part: from the product with 0.01, set right by comparing with exact multiples of 100. Only
+// a quotient just below a whole number can round up to it; lanes in `check` that come that close are
+// marked in `near` for the caller to divide after all.
+INK_AVX2 __m256d HundredsOf(__m256d p, __m256d check, bool& near) {
+    const __m256d hundred = _mm256_set1_pd(100), one = _mm256_set1_pd(1);
+    const __m256d k0 = FloorOf(_mm256_mul_pd(p, _mm256_set1_pd(0.01)));
+    const __m256d low = _mm256_mul_pd(k0, hundred);
+    __m256d k = _mm256_sub_pd(k0, _mm256_and_pd(_mm256_cmp_pd(p, low, _CMP_LT_OQ), one));
+    k = _mm256_add_pd(k, _mm256_and_pd(_mm256_cmp_pd(p, _mm256_add_pd(low, hundred), _CMP_GE_OQ), one));
+    // What p lacks of the next multiple of 100, against eight times the most rounding can add.
+    const __m256d lack = _mm256_sub_pd(hundred, _mm256_sub_pd(p, _mm256_mul_pd(k, hundred)));
+    const __m256d rounding = _mm256_mul_pd(_mm256_add_pd(k, one), _mm256_set1_pd(100 * 0x1.0p-50));
+    const __m256d close = _mm256_and_pd(_mm256_cmp_pd(lack, rounding, _CMP_LE_OQ), check);
+    near = !_mm256_testz_pd(close, close);
+    return k;
+}
+
+// Whole part of n / 100,000 for whole numbers n from 0 to 2^50: from the product with 10^-5, set
+// right by comparing with exact multiples.
+INK_AVX2 __m256d RoyaltyOf(__m256d n) {
+    const __m256d scale = _mm256_set1_pd(10.0 * Currency::kScale), one = _mm256_set1_pd(1);
+    const __m256d k0 = FloorOf(_mm256_mul_pd(n, _mm256_set1_pd(1.0 / (10.0 * Currency::kScale))));
+    const __m256d low = _mm256_mul_pd(k0, scale);
+    const __m256d k = _mm256_sub_pd(k0, _mm256_and_pd(_mm256_cmp_pd(n, low, _CMP_LT_OQ), one));
+    return _mm256_add_pd(k, _mm256_and_pd(_mm256_cmp_pd(n, _mm256_add_pd(low, scale), _CMP_GE_OQ), one));
+}
+
+// Sells volumes four at a time from `j` on, with the game's own generator, for as long as all four
+// of a group sell exactly as they would one by one and none of them can end the run: a group with a
+// volume that would break the run, could win the prize draw, or has numbers outside the ranges in
+// which the four-wide sums are exact, is left unsold, and the generator as it was before it. Returns
+// the first volume not sold. Every number comes out as the one-by-one sale gives it.
+__attribute__((target("avx2"))) int SellCleanGroups(const VolumeRows& rows, int j, int volumes,
+                                                     const ComicHour& hour, bool prizeOpen,
+                                                     int64_t totalBefore, Random& generator, RunSums& sums) {
+    const __m256d zero = _mm256_setzero_pd();
+    const __m256i zeroI = _mm256_setzero_si256(), allOnes = _mm256_set1_epi64x(-1);
+    const __m256d hundred = _mm256_set1_pd(100), twenty = _mm256_set1_pd(20), one = _mm256_set1_pd(1);
+    const __m256d eleven = _mm256_set1_pd(11), half = _mm256_set1_pd(0.5), two = _mm256_set1_pd(2);
+    const __m256d score = _mm256_set1_pd(hour.score), cap = _mm256_set1_pd(static_cast<double>(hour.cap));
+    const __m256d highest = _mm256_set1_pd(9.0e18), lowest = _mm256_set1_pd(-9.0e18);
+    const __m256d mostPopular = _mm256_set1_pd(1.0e15);
+    const __m256i nearMillion = _mm256_set1_epi64x(kMillion - kMostCopiesAnHour);
+    const __m256i ten = _mm256_set1_epi64x(10), thirty = _mm256_set1_epi64x(kPrizeChance);
+    // The generator in registers: the rows' stores cannot reach it.
+    Random rng = generator;
+    __m256i copiesSum = zeroI, deadSum = zeroI;
+    __m256d royaltySum = zero;
+    for (; j + 4 <= volumes; j += 4) {
+        const __m256d p = _mm256_loadu_pd(rows.popularity + j);
+        const __m256i stock = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.stock + j));
+        const __m256i sold = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.sold + j));
+        const __m256i units = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.price + j));
+        const __m128i shown = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows.millionShown + j));
+
+        const Random before = rng;
+        const uint64_t w0 = rng.nextWord(), w1 = rng.nextWord(), w2 = rng.nextWord(), w3 = rng.nextWord();
+        const __m256i words = _mm256_set_epi64x(static_cast<int64_t>(w3), static_cast<int64_t>(w2),
+                                                static_cast<int64_t>(w1), static_cast<int64_t>(w0));
+        const __m256i prize = _mm256_srli_epi64(_mm256_mul_epu32(words, thirty), 32);
+
+        // A dead volume sells 0 or 2 copies.
+        const __m256d live = _mm256_cmp_pd(p, zero, _CMP_GT_OQ);
+        __m256d copies = _mm256_mul_pd(two, WholeToDouble(_mm256_srli_epi64(words, 63)));
+        __m256d decayed = p;
+        __m256i stop = zeroI;
+        if (!_mm256_testz_pd(live, live)) {
+            // A live volume's numbers must stay in the ranges in which these sums are exact, or it
+            // goes one by one.
+            const __m256d roll = WholeToDouble(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(words, 32), ten), 32));
+            const __m256d q0 = _mm256_div_pd(_mm256_mul_pd(p, p), twenty);
+            const __m256d q1 = _mm256_div_pd(_mm256_mul_pd(score, p), twenty);
+            const __m256d x = _mm256_add_pd(_mm256_add_pd(q0, q1), _mm256_mul_pd(eleven, roll));
+            const __m256d inRange = _mm256_and_pd(
+                _mm256_and_pd(_mm256_cmp_pd(x, highest, _CMP_LT_OQ), _mm256_cmp_pd(x, lowest, _CMP_GT_OQ)),
+                _mm256_cmp_pd(p, mostPopular, _CMP_LT_OQ));
+            const __m256d liveInRange = _mm256_and_pd(live, inRange);
+            bool near = false;
+            __m256d hundreds = HundredsOf(p, liveInRange, near);
+            if (near) [[unlikely]]
+                hundreds = FloorOf(_mm256_div_pd(p, hundred));
+            decayed = _mm256_blendv_pd(p, _mm256_sub_pd(_mm256_sub_pd(p, hundreds), one), live);
+            __m256d sells = _mm256_max_pd(FloorOf(x), zero);
+            for (__m256d over = _mm256_and_pd(_mm256_cmp_pd(sells, cap, _CMP_GE_OQ), liveInRange);
+                 !_mm256_testz_pd(over, over);
+                 over = _mm256_and_pd(_mm256_cmp_pd(sells, cap, _CMP_GE_OQ), liveInRange))
+                sells = _mm256_blendv_pd(sells, FloorOf(_mm256_mul_pd(sells, half)), over);
+            copies = _mm256_blendv_pd(copies, sells, live);
+            // Out of range, or due a reprint: the one-by-one sale takes it.
+            const __m256i reprintDue = _mm256_and_si256(
+                _mm256_cmpeq_epi64(stock, zeroI),
+                _mm256_castpd_si256(_mm256_and_pd(live, _mm256_cmp_pd(decayed, zero, _CMP_GT_OQ))));
+            stop = _mm256_or_si256(reprintDue, _mm256_castpd_si256(_mm256_andnot_pd(inRange, live)));
+        }
+        if (hour.sleeping) copies = FloorOf(_mm256_mul_pd(copies, half));
+
+        // Also stopped at: a volume that may reach a million copies unannounced, and a negative price
+        // or one whose royalty the four-wide sums would not give exactly.
+        const __m256i millionDue = _mm256_and_si256(
+            _mm256_cmpgt_epi64(sold, nearMillion), _mm256_cvtepi32_epi64(_mm_cmpeq_epi32(shown, _mm_setzero_si128())));
+        const __m256i priceOut = _mm256_xor_si256(_mm256_cmpeq_epi64(_mm256_srli_epi64(units, 37), zeroI), allOnes);
+        stop = _mm256_or_si256(stop, _mm256_or_si256(millionDue, priceOut));
+
+        // Never more than the stock, and never a stock below 0.
+        __m256i shipped = _mm256_cvtepi32_epi64(_mm256_cvttpd_epi32(copies));
+        const __m256i floorStock = _mm256_andnot_si256(_mm256_cmpgt_epi64(zeroI, stock), stock);
+        shipped = _mm256_blendv_epi8(shipped, floorStock, _mm256_cmpgt_epi64(shipped, floorStock));
+
+        if (!_mm256_testz_si256(stop, stop)) {
+            rng = before;
+            break;
+        }
+        if (prizeOpen && !_mm256_testz_si256(_mm256_cmpeq_epi64(prize, zeroI), allOnes) &&
+            totalBefore + sums.copies + LaneSum(copiesSum) + LaneSum(shipped) >= kPrizeCopies) {
+            rng = before;
+            break;
+        }
+
+        if (!_mm256_testz_si256(shipped, shipped))
+            royaltySum = _mm256_add_pd(royaltySum,
+                                       RoyaltyOf(_mm256_mul_pd(WholeToDouble(shipped), WholeToDouble(units))));
+        copiesSum = _mm256_add_epi64(copiesSum, shipped);
+        deadSum = _mm256_add_epi64(deadSum, _mm256_andnot_si256(_mm256_castpd_si256(live), stock));
+        _mm256_storeu_pd(rows.popularity + j, decayed);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(rows.sold + j), _mm256_add_epi64(sold, shipped));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(rows.stock + j), _mm256_sub_epi64(stock, shipped));
+    }
+    generator = rng;
+    sums.copies += LaneSum(copiesSum);
+    sums.dead += LaneSum(deadSum);
+    // Each lane's sum is a whole number below 2^53, so exact.
+    alignas(32) double royalties[4];
+    _mm256_store_pd(royalties, royaltySum);
+    for (double r : royalties) sums.royalties += static_cast<int64_t>(r);
+    return j;
+}
+#endif
+
 // Sells volumes from `first` on for as long as none of them can show a window: stops before a volume
 // that is due a reprint, may reach a million copies unannounced or has a negative price, and after
 // a volume whose prize draw wins. Sums kept in registers instead of on the state, for the every-hour
-// cost of hundreds of thousands of volumes.
+// cost of hundreds of thousands of volumes. With the game's own generator on a processor that can,
+// the volumes go four at a time wherever they sell exactly as they would one by one.
 template <class Draws>
 QuietRun SellQuietly(GameState& s, int c, int first, int volumes, const ComicHour& hour, Draws&& draws,
                      int64_t& deadStock) {
-    double* const popularity = s.VolumePopularity[c].data();
-    int64_t* const stock = s.VolumeStock[c].data();
-    int64_t* const sold = s.VolumeCopiesSold[c].data();
-    const Currency* const price = s.VolumePrice[c].data();
-    const auto* const millionShown = s.VolumeMillionShown[c].data();
+    const VolumeRows rows{s.VolumePopularity[c].data(), s.VolumeStock[c].data(), s.VolumeCopiesSold[c].data(),
+                          s.VolumePrice[c].data(), s.VolumeMillionShown[c].data()};
     const bool prizeOpen = hour.publisher >= 0 && s.PublisherPrizeGiven[hour.publisher] == 0;
     const int64_t totalBefore = s.ComicCopiesTotal[c];
     const int64_t cap = hour.cap;
     const bool sleeping = hour.sleeping;
     const double score = hour.score;
-    int64_t copiesSum = 0, royalties = 0, dead = 0;
+    RunSums sums;
     bool prizeDue = false;
-    int j = first;
-    for (; j < volumes; ++j) {
-        const double p = popularity[j];
-        const int64_t inStock = stock[j];
-        const Currency cover = price[j];
-        if (cover.units < 0 || (sold[j] > kMillion - kMostCopiesAnHour && millionShown[j] == 0)) break;
+    // One volume sold, or false with nothing changed when the run stops before it.
+    auto sellOne = [&](int j) {
+        const double p = rows.popularity[j];
+        const int64_t inStock = rows.stock[j];
+        const Currency cover = rows.price[j];
+        if (cover.units < 0 || (rows.sold[j] > kMillion - kMostCopiesAnHour && rows.millionShown[j] == 0))
+            return false;
         int64_t copies;
         if (p > 0) {
             const double decayed = p - static_cast<double>(FloorOfPositive(p / 100)) - 1;
-            if (inStock == 0 && decayed > 0) break;
+            if (inStock == 0 && decayed > 0) return false;
             // Both quotients in one division; each is what its own division would give.
             typedef double Pair __attribute__((vector_size(16)));
             const Pair q = Pair{p * p, score * p} / 20.0;
@@ -255,33 +438,55 @@ QuietRun SellQuietly(GameState& s, int c, int first, int volumes, const ComicHou
             } else {
                 copies = 0;
             }
-            popularity[j] = decayed;
+            rows.popularity[j] = decayed;
         } else {
             copies = 2 * draws.roll(2);
-            dead += inStock;
+            sums.dead += inStock;
         }
         if (sleeping) copies >>= 1;
         if (copies > inStock) copies = inStock < 0 ? 0 : inStock;
-        sold[j] += copies;
-        stock[j] = inStock - copies;
-        copiesSum += copies;
-        royalties += Royalty(copies, cover);
+        rows.sold[j] += copies;
+        rows.stock[j] = inStock - copies;
+        sums.copies += copies;
+        sums.royalties += Royalty(copies, cover);
         // Drawn for every volume, whatever the rest.
-        if (draws.prize() == 0 && prizeOpen && totalBefore + copiesSum >= kPrizeCopies) [[unlikely]] {
+        if (draws.prize() == 0 && prizeOpen && totalBefore + sums.copies >= kPrizeCopies) [[unlikely]]
             prizeDue = true;
-            ++j;
-            break;
+        return true;
+    };
+    int j = first;
+    [[maybe_unused]] bool wide = false;
+#ifdef INK_WIDE_VOLUME_SALES
+    if constexpr (std::is_same_v<std::decay_t<Draws>, OwnDraws>) wide = WideSalesAvailable();
+#endif
+    while (j < volumes && !prizeDue) {
+        int end = volumes;
+#ifdef INK_WIDE_VOLUME_SALES
+        if constexpr (std::is_same_v<std::decay_t<Draws>, OwnDraws>) {
+            if (wide) {
+                j = SellCleanGroups(rows, j, volumes, hour, prizeOpen, totalBefore, draws.rng, sums);
+                // The group that stopped them, or the last few, one by one.
+                end = std::min(j + 4, volumes);
+            }
         }
+#endif
+        bool stopped = false;
+        for (; j < end && !prizeDue; ++j)
+            if (!sellOne(j)) {
+                stopped = true;
+                break;
+            }
+        if (stopped) break;
     }
-    deadStock += dead;
+    deadStock += sums.dead;
     QuietRun run;
     run.next = j;
     run.prizeDue = prizeDue;
-    run.copies = copiesSum;
-    run.royalties = royalties;
+    run.copies = sums.copies;
+    run.royalties = sums.royalties;
     // Every royalty of the run is at least 0 and the sum far below the largest number, so paying it
     // at once, at most twice the money limit, saturates as paying it volume by volume would.
-    run.money = std::min(royalties, 2 * ranges::kMoneyLimit);
+    run.money = std::min(sums.royalties, 2 * ranges::kMoneyLimit);
     return run;
 }
 
