@@ -140,6 +140,35 @@ void BM_VolumeSalesHour(benchmark::State& st) {
 }
 BENCHMARK(BM_VolumeSalesHour)->Arg(300)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// The same hour, every volume live, with the rows pushed out of the caches first (as the first hour
+// after loading finds them, or one after the player's windows have run for a while).
+void BM_VolumeSalesHourCold(benchmark::State& st) {
+    AutoPlayer player;
+    auto game = FullGame(player);
+    auto& s = game->state();
+    std::vector<char> elsewhere(256u << 20);
+    for (auto _ : st) {
+        st.PauseTiming();
+        for (int c = 0; c < s.ComicCount; ++c) {
+            s.ComicCopiesTotal[c] = 0;
+            for (int v = 0; v < s.ComicVolumeCount[c]; ++v) {
+                s.VolumePopularity[c][v] = 300;
+                s.VolumeStock[c][v] = 150'000;
+                s.VolumeCopiesSold[c][v] = 0;
+            }
+        }
+        for (size_t i = 0; i < elsewhere.size(); i += 64) elsewhere[i] = static_cast<char>(elsewhere[i] + 1);
+        benchmark::DoNotOptimize(elsewhere.data());
+        st.ResumeTiming();
+        for (int c = 0; c < s.ComicCount; ++c) SellComicVolumes(*game, c);
+    }
+    const double volumes = static_cast<double>(s.ComicCount) * s.ComicVolumeCount[0];
+    st.counters["ns_per_volume"] =
+        benchmark::Counter(volumes * static_cast<double>(st.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_VolumeSalesHourCold)->Unit(benchmark::kMillisecond);
+
 // Every table full; ten days of advancing time at home, each tick timed. An hour turn is a tick in
 // which the hour changed.
 void BM_FullCapacityHour(benchmark::State& st) {

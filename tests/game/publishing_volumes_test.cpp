@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "clock/event_queue.h"
 #include "clock/work_state.h"
 #include "core/money.h"
@@ -305,6 +308,129 @@ TEST(VolumeSales, OwnGeneratorGivesWhatTheSameNumbersScriptedGive) {
     EXPECT_EQ(a.PlayerFame, b.PlayerFame);
     // The game's generator went on by exactly those numbers.
     EXPECT_EQ(own.game.Rnd(), same.next());
+}
+
+// Selling several volumes at a time gives exactly what selling them one by one gives, over a full
+// table of volumes with every kind of number the hour meets: live and dead, fractional popularity
+// and popularity at and just below a multiple of 100, far too popular, out of stock, due a reprint,
+// near an unannounced million, free, at a negative or an enormous price, asleep, with the prize open
+// near its copies; over three hours, so that later hours meet what earlier ones left.
+TEST(VolumeSales, SeveralAtATimeSellAsOneByOne) {
+    struct Case {
+        const char* name;
+        bool edges, sleeping, prizeOpen;
+        int anime;
+    };
+    const Case cases[] = {
+        {"ordinary", false, false, false, ANIME_STATE_NONE},
+        {"edges", true, false, false, ANIME_STATE_NONE},
+        {"edges asleep", true, true, false, 1},
+        {"prize near", false, false, true, 1},
+        {"edges, prize near", true, false, true, ANIME_STATE_NONE},
+    };
+    constexpr int kVolumes = 501;
+    for (const Case& k : cases) {
+        for (uint64_t seed = 1; seed <= 4; ++seed) {
+            auto prepare = [&](ScriptedGame& t) -> GameState& {
+                auto& s = GameWithVolumes(t, kVolumes, 0, 0, 40);
+                for (FormId id :
+                     {FormId::VolumeMilestone, FormId::Prize, FormId::TrophyCabinet, FormId::ReturnedBooks})
+                    t.player.when(id, [](Form& f) { f.click("Command1"); });
+                std::mt19937_64 pick(seed);
+                auto below = [&](uint64_t n) { return static_cast<int64_t>(pick() % n); };
+                for (int j = 0; j < kVolumes; ++j) {
+                    double p = 1 + static_cast<double>(below(1'500'000)) / 1000;
+                    int64_t stock = 150'000, sold = below(900'000),
+                            units = (400 + below(300)) * Currency::kScale;
+                    // Dead volumes, with little stock when asleep: below the returns notice.
+                    if (below(10) == 0)
+                        p = -static_cast<double>(below(50)), stock = k.sleeping ? below(300) : stock;
+                    if (below(12) == 0) stock = below(4);
+                    if (k.edges) {
+                        switch (below(16)) {
+                        case 0:
+                            p = 100.0 * static_cast<double>(1 + below(15));
+                            break;
+                        case 1:
+                            p = std::nextafter(100.0 * static_cast<double>(1 + below(15)), 0.0);
+                            break;
+                        case 2:
+                            p = 1e16;
+                            break;
+                        case 3:
+                            stock = 0;
+                            break;
+                        case 4:
+                            stock = -3;
+                            break;
+                        case 5:
+                            sold = 996'000 + below(4'000);
+                            break;
+                        case 6:
+                            sold = 999'000, s.VolumeMillionShown[0][j] = 1;
+                            break;
+                        case 7:
+                            units = 0;
+                            break;
+                        case 8:
+                            units = -Currency::kScale;
+                            break;
+                        case 9:
+                            units = int64_t{1} << 40;
+                            break;
+                        case 10:
+                            p = 0.5;
+                            break;
+                        default:
+                            break;
+                        }
+                    }
+                    s.VolumePopularity[0][j] = p;
+                    s.VolumeStock[0][j] = stock;
+                    s.VolumeCopiesSold[0][j] = sold;
+                    s.VolumePrice[0][j].units = units;
+                }
+                if (k.sleeping) s.PlayerLifeState = LIFE_SLEEPING;
+                s.ComicAnimeState[0] = k.anime;
+                s.ComicCopiesTotal[0] = k.prizeOpen ? 4'500'000 - 40'000 : 0;
+                return s;
+            };
+            ScriptedGame wide, single;
+            auto& a = prepare(wide);
+            auto& b = prepare(single);
+            wide.game.seedRnd(seed);
+            single.game.seedRnd(seed);
+            for (int hour = 0; hour < 3; ++hour) {
+                SellVolumesSeveralAtATime(true);
+                SellComicVolumes(wide.game, 0);
+                SellVolumesSeveralAtATime(false);
+                SellComicVolumes(single.game, 0);
+            }
+            SellVolumesSeveralAtATime(true);
+            const std::string where = std::string(k.name) + ", seed " + std::to_string(seed);
+            for (int j = 0; j < kVolumes; ++j) {
+                ASSERT_EQ(a.VolumePopularity[0][j], b.VolumePopularity[0][j]) << where << ", volume " << j;
+                ASSERT_EQ(a.VolumeStock[0][j], b.VolumeStock[0][j]) << where << ", volume " << j;
+                ASSERT_EQ(a.VolumeCopiesSold[0][j], b.VolumeCopiesSold[0][j]) << where << ", volume " << j;
+                ASSERT_EQ(a.VolumeMillionShown[0][j], b.VolumeMillionShown[0][j])
+                    << where << ", volume " << j;
+            }
+            EXPECT_EQ(a.ComicCopiesTotal[0], b.ComicCopiesTotal[0]) << where;
+            EXPECT_EQ(a.ComicCopiesSold[0], b.ComicCopiesSold[0]) << where;
+            EXPECT_EQ(a.ComicRoyalties[0], b.ComicRoyalties[0]) << where;
+            EXPECT_EQ(a.PlayerMoney, b.PlayerMoney) << where;
+            EXPECT_EQ(a.PlayerFame, b.PlayerFame) << where;
+            EXPECT_EQ(a.ComicWonPrize[0], b.ComicWonPrize[0]) << where;
+            EXPECT_EQ(a.ComicReturnsWarned[0], b.ComicReturnsWarned[0]) << where;
+            std::vector<std::string> shownA, shownB;
+            for (const auto& w : wide.player.shown())
+                shownA.push_back(std::to_string(w.number) + w.caption + w.text);
+            for (const auto& w : single.player.shown())
+                shownB.push_back(std::to_string(w.number) + w.caption + w.text);
+            EXPECT_EQ(shownA, shownB) << where;
+            EXPECT_EQ(wide.game.Rnd(), single.game.Rnd()) << where;
+        }
+    }
 }
 
 // The fifth prize starts the ending from inside the volumes' loop: nothing more is sold that hour.

@@ -244,7 +244,8 @@ struct VolumeRows {
 // A whole number from 0 to 2^52 as a double: put in the mantissa of 2^52, then 2^52 taken off.
 INK_AVX2 __m256d WholeToDouble(__m256i small) {
     const __m256i magicBits = _mm256_set1_epi64x(0x4330000000000000LL);
-    return _mm256_sub_pd(_mm256_castsi256_pd(_mm256_or_si256(small, magicBits)), _mm256_castsi256_pd(magicBits));
+    return _mm256_sub_pd(_mm256_castsi256_pd(_mm256_or_si256(small, magicBits)),
+                         _mm256_castsi256_pd(magicBits));
 }
 
 INK_AVX2 __m256d FloorOf(__m256d x) {
@@ -257,37 +258,11 @@ INK_AVX2 int64_t LaneSum(__m256i v) {
     return lane[0] + lane[1] + lane[2] + lane[3];
 }
 
+bool wideSalesOn = true;
+
 bool WideSalesAvailable() {
     static const bool available = __builtin_cpu_supports("avx2");
-    return available;
-}
-
-// Whole part of fl(p / 100) for p from 0 to 10^15, found without dividing where that gives the same
-// whole part: from the product with 0.01, set right by comparing with exact multiples of 100. Only
-// a quotient just below a whole number can round up to it; lanes in `check` that come that close are
-// marked in `near` for the caller to divide after all.
-INK_AVX2 __m256d HundredsOf(__m256d p, __m256d check, bool& near) {
-    const __m256d hundred = _mm256_set1_pd(100), one = _mm256_set1_pd(1);
-    const __m256d k0 = FloorOf(_mm256_mul_pd(p, _mm256_set1_pd(0.01)));
-    const __m256d low = _mm256_mul_pd(k0, hundred);
-    __m256d k = _mm256_sub_pd(k0, _mm256_and_pd(_mm256_cmp_pd(p, low, _CMP_LT_OQ), one));
-    k = _mm256_add_pd(k, _mm256_and_pd(_mm256_cmp_pd(p, _mm256_add_pd(low, hundred), _CMP_GE_OQ), one));
-    // What p lacks of the next multiple of 100, against eight times the most rounding can add.
-    const __m256d lack = _mm256_sub_pd(hundred, _mm256_sub_pd(p, _mm256_mul_pd(k, hundred)));
-    const __m256d rounding = _mm256_mul_pd(_mm256_add_pd(k, one), _mm256_set1_pd(100 * 0x1.0p-50));
-    const __m256d close = _mm256_and_pd(_mm256_cmp_pd(lack, rounding, _CMP_LE_OQ), check);
-    near = !_mm256_testz_pd(close, close);
-    return k;
-}
-
-// Whole part of n / 100,000 for whole numbers n from 0 to 2^50: from the product with 10^-5, set
-// right by comparing with exact multiples.
-INK_AVX2 __m256d RoyaltyOf(__m256d n) {
-    const __m256d scale = _mm256_set1_pd(10.0 * Currency::kScale), one = _mm256_set1_pd(1);
-    const __m256d k0 = FloorOf(_mm256_mul_pd(n, _mm256_set1_pd(1.0 / (10.0 * Currency::kScale))));
-    const __m256d low = _mm256_mul_pd(k0, scale);
-    const __m256d k = _mm256_sub_pd(k0, _mm256_and_pd(_mm256_cmp_pd(n, low, _CMP_LT_OQ), one));
-    return _mm256_add_pd(k, _mm256_and_pd(_mm256_cmp_pd(n, _mm256_add_pd(low, scale), _CMP_GE_OQ), one));
+    return available && wideSalesOn;
 }
 
 // Sells volumes four at a time from `j` on, with the game's own generator, for as long as all four
@@ -296,11 +271,12 @@ INK_AVX2 __m256d RoyaltyOf(__m256d n) {
 // which the four-wide sums are exact, is left unsold, and the generator as it was before it. Returns
 // the first volume not sold. Every number comes out as the one-by-one sale gives it.
 __attribute__((target("avx2"))) int SellCleanGroups(const VolumeRows& rows, int j, int volumes,
-                                                     const ComicHour& hour, bool prizeOpen,
-                                                     int64_t totalBefore, Random& generator, RunSums& sums) {
+                                                    const ComicHour& hour, bool prizeOpen,
+                                                    int64_t totalBefore, Random& generator, RunSums& sums) {
     const __m256d zero = _mm256_setzero_pd();
     const __m256i zeroI = _mm256_setzero_si256(), allOnes = _mm256_set1_epi64x(-1);
     const __m256d hundred = _mm256_set1_pd(100), twenty = _mm256_set1_pd(20), one = _mm256_set1_pd(1);
+    const __m256d royaltyScale = _mm256_set1_pd(10.0 * Currency::kScale);
     const __m256d eleven = _mm256_set1_pd(11), half = _mm256_set1_pd(0.5), two = _mm256_set1_pd(2);
     const __m256d score = _mm256_set1_pd(hour.score), cap = _mm256_set1_pd(static_cast<double>(hour.cap));
     const __m256d highest = _mm256_set1_pd(9.0e18), lowest = _mm256_set1_pd(-9.0e18);
@@ -332,7 +308,8 @@ __attribute__((target("avx2"))) int SellCleanGroups(const VolumeRows& rows, int 
         if (!_mm256_testz_pd(live, live)) {
             // A live volume's numbers must stay in the ranges in which these sums are exact, or it
             // goes one by one.
-            const __m256d roll = WholeToDouble(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(words, 32), ten), 32));
+            const __m256d roll =
+                WholeToDouble(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(words, 32), ten), 32));
             const __m256d q0 = _mm256_div_pd(_mm256_mul_pd(p, p), twenty);
             const __m256d q1 = _mm256_div_pd(_mm256_mul_pd(score, p), twenty);
             const __m256d x = _mm256_add_pd(_mm256_add_pd(q0, q1), _mm256_mul_pd(eleven, roll));
@@ -340,11 +317,8 @@ __attribute__((target("avx2"))) int SellCleanGroups(const VolumeRows& rows, int 
                 _mm256_and_pd(_mm256_cmp_pd(x, highest, _CMP_LT_OQ), _mm256_cmp_pd(x, lowest, _CMP_GT_OQ)),
                 _mm256_cmp_pd(p, mostPopular, _CMP_LT_OQ));
             const __m256d liveInRange = _mm256_and_pd(live, inRange);
-            bool near = false;
-            __m256d hundreds = HundredsOf(p, liveInRange, near);
-            if (near) [[unlikely]]
-                hundreds = FloorOf(_mm256_div_pd(p, hundred));
-            decayed = _mm256_blendv_pd(p, _mm256_sub_pd(_mm256_sub_pd(p, hundreds), one), live);
+            decayed = _mm256_blendv_pd(
+                p, _mm256_sub_pd(_mm256_sub_pd(p, FloorOf(_mm256_div_pd(p, hundred))), one), live);
             __m256d sells = _mm256_max_pd(FloorOf(x), zero);
             for (__m256d over = _mm256_and_pd(_mm256_cmp_pd(sells, cap, _CMP_GE_OQ), liveInRange);
                  !_mm256_testz_pd(over, over);
@@ -361,9 +335,11 @@ __attribute__((target("avx2"))) int SellCleanGroups(const VolumeRows& rows, int 
 
         // Also stopped at: a volume that may reach a million copies unannounced, and a negative price
         // or one whose royalty the four-wide sums would not give exactly.
-        const __m256i millionDue = _mm256_and_si256(
-            _mm256_cmpgt_epi64(sold, nearMillion), _mm256_cvtepi32_epi64(_mm_cmpeq_epi32(shown, _mm_setzero_si128())));
-        const __m256i priceOut = _mm256_xor_si256(_mm256_cmpeq_epi64(_mm256_srli_epi64(units, 37), zeroI), allOnes);
+        const __m256i millionDue =
+            _mm256_and_si256(_mm256_cmpgt_epi64(sold, nearMillion),
+                             _mm256_cvtepi32_epi64(_mm_cmpeq_epi32(shown, _mm_setzero_si128())));
+        const __m256i priceOut =
+            _mm256_xor_si256(_mm256_cmpeq_epi64(_mm256_srli_epi64(units, 37), zeroI), allOnes);
         stop = _mm256_or_si256(stop, _mm256_or_si256(millionDue, priceOut));
 
         // Never more than the stock, and never a stock below 0.
@@ -381,9 +357,12 @@ __attribute__((target("avx2"))) int SellCleanGroups(const VolumeRows& rows, int 
             break;
         }
 
+        // Copies below 2^12 at a price below 2^37 units: the product is exact, and the whole part of
+        // its rounded quotient (below 2^33, rounded far finer than 1/100,000) is the exact one.
         if (!_mm256_testz_si256(shipped, shipped))
-            royaltySum = _mm256_add_pd(royaltySum,
-                                       RoyaltyOf(_mm256_mul_pd(WholeToDouble(shipped), WholeToDouble(units))));
+            royaltySum = _mm256_add_pd(
+                royaltySum, FloorOf(_mm256_div_pd(_mm256_mul_pd(WholeToDouble(shipped), WholeToDouble(units)),
+                                                  royaltyScale)));
         copiesSum = _mm256_add_epi64(copiesSum, shipped);
         deadSum = _mm256_add_epi64(deadSum, _mm256_andnot_si256(_mm256_castpd_si256(live), stock));
         _mm256_storeu_pd(rows.popularity + j, decayed);
@@ -393,7 +372,7 @@ __attribute__((target("avx2"))) int SellCleanGroups(const VolumeRows& rows, int 
     generator = rng;
     sums.copies += LaneSum(copiesSum);
     sums.dead += LaneSum(deadSum);
-    // Each lane's sum is a whole number below 2^53, so exact.
+    // Each lane's sum, of at most 126 royalties below 2^33, is a whole number below 2^53, so exact.
     alignas(32) double royalties[4];
     _mm256_store_pd(royalties, royaltySum);
     for (double r : royalties) sums.royalties += static_cast<int64_t>(r);
@@ -531,6 +510,12 @@ constexpr NewsKind kNews[4] = {
 };
 
 } // namespace
+
+void SellVolumesSeveralAtATime([[maybe_unused]] bool on) {
+#ifdef INK_WIDE_VOLUME_SALES
+    wideSalesOn = on;
+#endif
+}
 
 int64_t FirstPrintRun(double popularity) {
     return popularity < 200 ? 50'000 : popularity < 400 ? 100'000 : 150'000;
