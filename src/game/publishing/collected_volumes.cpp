@@ -277,9 +277,9 @@ __attribute__((target("avx2"))) int SellCleanGroups(const VolumeRows& rows, int 
     const __m256i zeroI = _mm256_setzero_si256(), allOnes = _mm256_set1_epi64x(-1);
     const __m256d hundred = _mm256_set1_pd(100), twenty = _mm256_set1_pd(20), one = _mm256_set1_pd(1);
     const __m256d royaltyScale = _mm256_set1_pd(10.0 * Currency::kScale);
-    const __m256d eleven = _mm256_set1_pd(11), half = _mm256_set1_pd(0.5), two = _mm256_set1_pd(2);
+    const __m256d eleven = _mm256_set1_pd(11), half = _mm256_set1_pd(0.5);
     const __m256d score = _mm256_set1_pd(hour.score), cap = _mm256_set1_pd(static_cast<double>(hour.cap));
-    const __m256d highest = _mm256_set1_pd(9.0e18), lowest = _mm256_set1_pd(-9.0e18);
+    const __m256d highest = _mm256_set1_pd(9.0e18), sign = _mm256_set1_pd(-0.0);
     const __m256d mostPopular = _mm256_set1_pd(1.0e15);
     const __m256i nearMillion = _mm256_set1_epi64x(kMillion - kMostCopiesAnHour);
     const __m256i ten = _mm256_set1_epi64x(10), thirty = _mm256_set1_epi64x(kPrizeChance);
@@ -292,7 +292,6 @@ __attribute__((target("avx2"))) int SellCleanGroups(const VolumeRows& rows, int 
         const __m256i stock = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.stock + j));
         const __m256i sold = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.sold + j));
         const __m256i units = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.price + j));
-        const __m128i shown = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows.millionShown + j));
 
         const Random before = rng;
         const uint64_t w0 = rng.nextWord(), w1 = rng.nextWord(), w2 = rng.nextWord(), w3 = rng.nextWord();
@@ -302,7 +301,7 @@ __attribute__((target("avx2"))) int SellCleanGroups(const VolumeRows& rows, int 
 
         // A dead volume sells 0 or 2 copies.
         const __m256d live = _mm256_cmp_pd(p, zero, _CMP_GT_OQ);
-        __m256d copies = _mm256_mul_pd(two, WholeToDouble(_mm256_srli_epi64(words, 63)));
+        __m256i copies = _mm256_slli_epi64(_mm256_srli_epi64(words, 63), 1);
         __m256d decayed = p;
         __m256i stop = zeroI;
         if (!_mm256_testz_pd(live, live)) {
@@ -313,37 +312,41 @@ __attribute__((target("avx2"))) int SellCleanGroups(const VolumeRows& rows, int 
             const __m256d q0 = _mm256_div_pd(_mm256_mul_pd(p, p), twenty);
             const __m256d q1 = _mm256_div_pd(_mm256_mul_pd(score, p), twenty);
             const __m256d x = _mm256_add_pd(_mm256_add_pd(q0, q1), _mm256_mul_pd(eleven, roll));
-            const __m256d inRange = _mm256_and_pd(
-                _mm256_and_pd(_mm256_cmp_pd(x, highest, _CMP_LT_OQ), _mm256_cmp_pd(x, lowest, _CMP_GT_OQ)),
-                _mm256_cmp_pd(p, mostPopular, _CMP_LT_OQ));
-            const __m256d liveInRange = _mm256_and_pd(live, inRange);
+            const __m256d inRange =
+                _mm256_and_pd(_mm256_cmp_pd(_mm256_andnot_pd(sign, x), highest, _CMP_LT_OQ),
+                              _mm256_cmp_pd(p, mostPopular, _CMP_LT_OQ));
             decayed = _mm256_blendv_pd(
                 p, _mm256_sub_pd(_mm256_sub_pd(p, FloorOf(_mm256_div_pd(p, hundred))), one), live);
-            __m256d sells = _mm256_max_pd(FloorOf(x), zero);
-            for (__m256d over = _mm256_and_pd(_mm256_cmp_pd(sells, cap, _CMP_GE_OQ), liveInRange);
-                 !_mm256_testz_pd(over, over);
-                 over = _mm256_and_pd(_mm256_cmp_pd(sells, cap, _CMP_GE_OQ), liveInRange))
+            // Halved while at the cap (0 in the lanes that do not sell this way).
+            __m256d sells = _mm256_and_pd(_mm256_max_pd(FloorOf(x), zero), _mm256_and_pd(live, inRange));
+            for (__m256d over = _mm256_cmp_pd(sells, cap, _CMP_GE_OQ); !_mm256_testz_pd(over, over);
+                 over = _mm256_cmp_pd(sells, cap, _CMP_GE_OQ))
                 sells = _mm256_blendv_pd(sells, FloorOf(_mm256_mul_pd(sells, half)), over);
-            copies = _mm256_blendv_pd(copies, sells, live);
+            copies = _mm256_blendv_epi8(copies, _mm256_cvtepi32_epi64(_mm256_cvttpd_epi32(sells)),
+                                        _mm256_castpd_si256(live));
             // Out of range, or due a reprint: the one-by-one sale takes it.
             const __m256i reprintDue = _mm256_and_si256(
                 _mm256_cmpeq_epi64(stock, zeroI),
                 _mm256_castpd_si256(_mm256_and_pd(live, _mm256_cmp_pd(decayed, zero, _CMP_GT_OQ))));
             stop = _mm256_or_si256(reprintDue, _mm256_castpd_si256(_mm256_andnot_pd(inRange, live)));
         }
-        if (hour.sleeping) copies = FloorOf(_mm256_mul_pd(copies, half));
+        if (hour.sleeping) copies = _mm256_srli_epi64(copies, 1);
 
         // Also stopped at: a volume that may reach a million copies unannounced, and a negative price
         // or one whose royalty the four-wide sums would not give exactly.
-        const __m256i millionDue =
-            _mm256_and_si256(_mm256_cmpgt_epi64(sold, nearMillion),
-                             _mm256_cvtepi32_epi64(_mm_cmpeq_epi32(shown, _mm_setzero_si128())));
+        const __m256i nearMillionNow = _mm256_cmpgt_epi64(sold, nearMillion);
+        if (!_mm256_testz_si256(nearMillionNow, nearMillionNow)) {
+            const __m128i shown = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows.millionShown + j));
+            stop = _mm256_or_si256(
+                stop, _mm256_and_si256(nearMillionNow,
+                                       _mm256_cvtepi32_epi64(_mm_cmpeq_epi32(shown, _mm_setzero_si128()))));
+        }
         const __m256i priceOut =
             _mm256_xor_si256(_mm256_cmpeq_epi64(_mm256_srli_epi64(units, 37), zeroI), allOnes);
-        stop = _mm256_or_si256(stop, _mm256_or_si256(millionDue, priceOut));
+        stop = _mm256_or_si256(stop, priceOut);
 
         // Never more than the stock, and never a stock below 0.
-        __m256i shipped = _mm256_cvtepi32_epi64(_mm256_cvttpd_epi32(copies));
+        __m256i shipped = copies;
         const __m256i floorStock = _mm256_andnot_si256(_mm256_cmpgt_epi64(zeroI, stock), stock);
         shipped = _mm256_blendv_epi8(shipped, floorStock, _mm256_cmpgt_epi64(shipped, floorStock));
 
