@@ -381,6 +381,12 @@ TEST(VolumeSales, SeveralAtATimeSellAsOneByOne) {
                         case 10:
                             p = 0.5;
                             break;
+                        case 11: // a roll of 0 sells 2800 copies: the cap itself
+                            p = 217.5;
+                            break;
+                        case 12: // a roll of 7 sells 5601: twice the cap and a half
+                            p = 313.0;
+                            break;
                         default:
                             break;
                         }

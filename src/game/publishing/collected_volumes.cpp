@@ -4,6 +4,7 @@
 #include "publishing/collected_volumes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <type_traits>
 
@@ -252,6 +253,21 @@ INK_AVX2 __m256d FloorOf(__m256d x) {
     return _mm256_round_pd(x, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
 }
 
+// A whole number of copies from 0 to 2^62 halved (each time dropping the half copy) for as long as
+// it reaches the cap: its whole part over 2^n for the least n that brings it below. With 2^k the
+// largest power of 2 not above the cap, and 2^e that of the number, n is e - k or one more (never
+// below 0), so the number is scaled by 2^-(e-k) and halved once more when still at the cap.
+INK_AVX2 __m256d BelowCap(__m256d copies, __m256d cap, __m256i capExponent) {
+    const __m256i e = _mm256_srli_epi64(_mm256_castpd_si256(copies), 52);
+    __m256i n = _mm256_sub_epi64(e, capExponent);
+    n = _mm256_and_si256(n, _mm256_cmpgt_epi64(n, _mm256_setzero_si256()));
+    const __m256d scale =
+        _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_sub_epi64(_mm256_set1_epi64x(1023), n), 52));
+    __m256d y = _mm256_mul_pd(copies, scale);
+    y = _mm256_blendv_pd(y, _mm256_mul_pd(y, _mm256_set1_pd(0.5)), _mm256_cmp_pd(y, cap, _CMP_GE_OQ));
+    return FloorOf(y);
+}
+
 INK_AVX2 int64_t LaneSum(__m256i v) {
     alignas(32) int64_t lane[4];
     _mm256_store_si256(reinterpret_cast<__m256i*>(lane), v);
@@ -277,8 +293,10 @@ __attribute__((target("avx2"))) int SellCleanGroups(const VolumeRows& rows, int 
     const __m256i zeroI = _mm256_setzero_si256(), allOnes = _mm256_set1_epi64x(-1);
     const __m256d hundred = _mm256_set1_pd(100), twenty = _mm256_set1_pd(20), one = _mm256_set1_pd(1);
     const __m256d royaltyScale = _mm256_set1_pd(10.0 * Currency::kScale);
-    const __m256d eleven = _mm256_set1_pd(11), half = _mm256_set1_pd(0.5);
+    const __m256d eleven = _mm256_set1_pd(11);
     const __m256d score = _mm256_set1_pd(hour.score), cap = _mm256_set1_pd(static_cast<double>(hour.cap));
+    // The cap's biased exponent, as the number's bits hold it.
+    const __m256i capExponent = _mm256_set1_epi64x(1023 + std::ilogb(static_cast<double>(hour.cap)));
     const __m256d highest = _mm256_set1_pd(9.0e18), sign = _mm256_set1_pd(-0.0);
     const __m256d mostPopular = _mm256_set1_pd(1.0e15);
     const __m256i nearMillion = _mm256_set1_epi64x(kMillion - kMostCopiesAnHour);
@@ -317,11 +335,10 @@ __attribute__((target("avx2"))) int SellCleanGroups(const VolumeRows& rows, int 
                               _mm256_cmp_pd(p, mostPopular, _CMP_LT_OQ));
             decayed = _mm256_blendv_pd(
                 p, _mm256_sub_pd(_mm256_sub_pd(p, FloorOf(_mm256_div_pd(p, hundred))), one), live);
-            // Halved while at the cap (0 in the lanes that do not sell this way).
-            __m256d sells = _mm256_and_pd(_mm256_max_pd(FloorOf(x), zero), _mm256_and_pd(live, inRange));
-            for (__m256d over = _mm256_cmp_pd(sells, cap, _CMP_GE_OQ); !_mm256_testz_pd(over, over);
-                 over = _mm256_cmp_pd(sells, cap, _CMP_GE_OQ))
-                sells = _mm256_blendv_pd(sells, FloorOf(_mm256_mul_pd(sells, half)), over);
+            // Halved while at the cap, in one step (0 in the lanes that do not sell this way).
+            const __m256d sells =
+                BelowCap(_mm256_and_pd(_mm256_max_pd(FloorOf(x), zero), _mm256_and_pd(live, inRange)), cap,
+                         capExponent);
             copies = _mm256_blendv_epi8(copies, _mm256_cvtepi32_epi64(_mm256_cvttpd_epi32(sells)),
                                         _mm256_castpd_si256(live));
             // Out of range, or due a reprint: the one-by-one sale takes it.
