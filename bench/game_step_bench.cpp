@@ -195,7 +195,6 @@ void BM_FullCapacityHour(benchmark::State& st) {
                 hours.push_back(us);
                 hoursCpu.push_back(cpu);
                 if (player.windowsShown == shown) quietCpu.push_back(cpu);
-                if (getenv("INK_HOURS")) fprintf(stderr, "hour %zu %s cpu %.0f us day %d h %d\n", hours.size(), player.windowsShown == shown ? "quiet" : "windows", cpu, s.ClockDay, s.ClockHour);
             }
         }
     }
