@@ -114,45 +114,21 @@ std::unique_ptr<Game> FullGame(AutoPlayer& player) {
 }
 
 // One comic's hour of volume sales per comic of the full-capacity game, every volume live (the
-// popularity given) or every volume dead: the cost of one volume's hour.
+// popularity given) or every volume dead: the cost of one volume's hour. With a second argument of
+// 1 the rows are pushed out of the caches first (as the first hour after loading finds them, or one
+// after the player's windows have run for a while).
 void BM_VolumeSalesHour(benchmark::State& st) {
     AutoPlayer player;
     auto game = FullGame(player);
     auto& s = game->state();
     const double popularity = static_cast<double>(st.range(0));
+    std::vector<char> elsewhere(st.range(1) ? 256u << 20 : 0);
     for (auto _ : st) {
         st.PauseTiming();
         for (int c = 0; c < s.ComicCount; ++c) {
             s.ComicCopiesTotal[c] = 0;
             for (int v = 0; v < s.ComicVolumeCount[c]; ++v) {
                 s.VolumePopularity[c][v] = popularity;
-                s.VolumeStock[c][v] = 150'000;
-                s.VolumeCopiesSold[c][v] = 0;
-            }
-        }
-        st.ResumeTiming();
-        for (int c = 0; c < s.ComicCount; ++c) SellComicVolumes(*game, c);
-    }
-    const double volumes = static_cast<double>(s.ComicCount) * s.ComicVolumeCount[0];
-    st.counters["ns_per_volume"] =
-        benchmark::Counter(volumes * static_cast<double>(st.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_VolumeSalesHour)->Arg(300)->Arg(0)->Unit(benchmark::kMillisecond);
-
-// The same hour, every volume live, with the rows pushed out of the caches first (as the first hour
-// after loading finds them, or one after the player's windows have run for a while).
-void BM_VolumeSalesHourCold(benchmark::State& st) {
-    AutoPlayer player;
-    auto game = FullGame(player);
-    auto& s = game->state();
-    std::vector<char> elsewhere(256u << 20);
-    for (auto _ : st) {
-        st.PauseTiming();
-        for (int c = 0; c < s.ComicCount; ++c) {
-            s.ComicCopiesTotal[c] = 0;
-            for (int v = 0; v < s.ComicVolumeCount[c]; ++v) {
-                s.VolumePopularity[c][v] = 300;
                 s.VolumeStock[c][v] = 150'000;
                 s.VolumeCopiesSold[c][v] = 0;
             }
@@ -167,7 +143,7 @@ void BM_VolumeSalesHourCold(benchmark::State& st) {
         benchmark::Counter(volumes * static_cast<double>(st.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_VolumeSalesHourCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VolumeSalesHour)->Args({300, 0})->Args({0, 0})->Args({300, 1})->Unit(benchmark::kMillisecond);
 
 // Every table full; ten days of advancing time at home, each tick timed. An hour turn is a tick in
 // which the hour changed.

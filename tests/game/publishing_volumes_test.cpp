@@ -312,9 +312,10 @@ TEST(VolumeSales, OwnGeneratorGivesWhatTheSameNumbersScriptedGive) {
 
 // Selling several volumes at a time gives exactly what selling them one by one gives, over a full
 // table of volumes with every kind of number the hour meets: live and dead, fractional popularity
-// and popularity at and just below a multiple of 100, far too popular, out of stock, due a reprint,
-// near an unannounced million, free, at a negative or an enormous price, asleep, with the prize open
-// near its copies; over three hours, so that later hours meet what earlier ones left.
+// and popularity at and just below a multiple of 100, as popular as can be, at the cap, out of
+// stock, due a reprint, near an unannounced million, free, at a negative or an enormous price,
+// asleep, with the prize open near its copies; over three hours, so that later hours meet what
+// earlier ones left.
 TEST(VolumeSales, SeveralAtATimeSellAsOneByOne) {
     struct Case {
         const char* name;
@@ -355,7 +356,7 @@ TEST(VolumeSales, SeveralAtATimeSellAsOneByOne) {
                             p = std::nextafter(100.0 * static_cast<double>(1 + below(15)), 0.0);
                             break;
                         case 2:
-                            p = 1e16;
+                            p = 1e9; // the most a saved volume can have: copies far above the cap
                             break;
                         case 3:
                             stock = 0;
