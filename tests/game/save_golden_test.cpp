@@ -15,6 +15,7 @@
 #include "saveload/save_file.h"
 #include "saveload/save_layout.h"
 #include "state/game_state.h"
+#include "support/save_tables.h"
 
 using namespace ink;
 
@@ -102,24 +103,10 @@ std::unique_ptr<GameState> GoldenState() {
         if (info.saved()) FillAll(v, k);
     });
     // Every table count the file loops over: a few rows, and one table full.
-    const auto& vars = save::StateVars();
-    for (const save::Group& g : save::SaveLayout()) {
-        if (g.countVar < 0) continue;
-        const int rows = g.loop == save::LoopKind::CountThrough ? g.capacity - 1 : g.capacity;
-        std::visit(
-            [rows](auto* p) {
-                using T = std::remove_pointer_t<decltype(p)>;
-                if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>)
-                    *p = rows > 20 ? 7 : rows;
-                else if constexpr (std::is_same_v<T, Value>)
-                    *p = Value(static_cast<int64_t>(rows > 20 ? 7 : rows));
-            },
-            vars[static_cast<std::size_t>(g.countVar)].cell(*s, 0, 0));
-    }
+    ink::testing::SetEveryTableCount(*s, [](int full) { return full > 20 ? 7 : full; });
     s->ComicCount = 641;
     return s;
 }
-
 
 // The same state with every element outside the range the game produces set back inside it (to 0,
 // empty, or the range's nearer end), so that the reader takes its file.

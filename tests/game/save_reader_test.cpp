@@ -20,6 +20,7 @@
 #include "saveload/save_file.h"
 #include "saveload/save_layout.h"
 #include "state/game_state.h"
+#include "support/save_tables.h"
 
 using namespace ink;
 
@@ -267,20 +268,7 @@ TEST(SaveFileWriter, LinesOfResetCellsWriteAsItemByItem) {
     s->visit([&k](const VarInfo& info, auto& v) {
         if (info.saved()) PatternAll(v, k);
     });
-    const auto& vars = save::StateVars();
-    for (const save::Group& g : save::SaveLayout()) {
-        if (g.countVar < 0) continue;
-        const int rows = g.loop == save::LoopKind::CountThrough ? g.capacity - 1 : g.capacity;
-        std::visit(
-            [rows](auto* p) {
-                using T = std::remove_pointer_t<decltype(p)>;
-                if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>)
-                    *p = rows;
-                else if constexpr (std::is_same_v<T, Value>)
-                    *p = Value(static_cast<int64_t>(rows));
-            },
-            vars[static_cast<std::size_t>(g.countVar)].cell(*s, 0, 0));
-    }
+    ink::testing::SetEveryTableCount(*s, [](int full) { return full; });
     const auto whole = save::EncodeSaveFile(*s);
     const auto itemByItem = save::EncodeSaveFileItemByItem(*s);
     EXPECT_EQ(whole.problem, itemByItem.problem);
