@@ -129,7 +129,7 @@ struct OwnDraws {
 
 // A live volume's popularity after its hour.
 inline double Decayed(double p) {
-    return p - static_cast<double>(WholePart(p / 100)) - 1;
+    return p - static_cast<double>(FloorOfPositive(p / 100)) - 1;
 }
 
 // The copies a live volume of popularity p sells in the hour before the stock and sleep count, with
@@ -138,7 +138,7 @@ inline int64_t LiveCopies(double p, const ComicHour& hour, int64_t roll) {
     // Both quotients in one division; each is what its own division would give.
     typedef double Pair __attribute__((vector_size(16)));
     const Pair q = Pair{p * p, hour.score * p} / 20.0;
-    int64_t copies = WholePart(q[0] + q[1] + 11 * static_cast<double>(roll));
+    int64_t copies = FloorOfPositive(q[0] + q[1] + 11 * static_cast<double>(roll));
     while (copies >= hour.cap) copies = Halved(copies);
     return copies;
 }
@@ -229,6 +229,7 @@ struct RunSums {
 };
 
 // A comic's volume rows as the hour reads and writes them.
+static_assert(sizeof(Currency) == sizeof(int64_t), "a price is read four at a time as its units");
 struct VolumeRows {
     double* popularity;
     int64_t* stock;
@@ -237,8 +238,10 @@ struct VolumeRows {
     const int32_t* millionShown;
 };
 
+// Off only for comparing with the one-by-one sale.
+bool wideSalesOn = true;
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define INK_WIDE_VOLUME_SALES 1
 
 #define INK_AVX2 __attribute__((target("avx2"), always_inline)) inline
 
@@ -273,8 +276,6 @@ INK_AVX2 int64_t LaneSum(__m256i v) {
     _mm256_store_si256(reinterpret_cast<__m256i*>(lane), v);
     return lane[0] + lane[1] + lane[2] + lane[3];
 }
-
-bool wideSalesOn = true;
 
 bool WideSalesAvailable() {
     static const bool available = __builtin_cpu_supports("avx2");
@@ -398,6 +399,15 @@ __attribute__((target("avx2"))) int SellCleanGroups(const VolumeRows& rows, int 
     for (double r : royalties) sums.royalties += static_cast<int64_t>(r);
     return j;
 }
+#else
+// Elsewhere the volumes sell one by one.
+bool WideSalesAvailable() {
+    return false;
+}
+
+int SellCleanGroups(const VolumeRows&, int j, int, const ComicHour&, bool, int64_t, Random&, RunSums&) {
+    return j;
+}
 #endif
 
 // Sells volumes from `first` on for as long as none of them can show a window: stops before a volume
@@ -412,9 +422,6 @@ QuietRun SellQuietly(GameState& s, int c, int first, int volumes, const ComicHou
                           s.VolumePrice[c].data(), s.VolumeMillionShown[c].data()};
     const bool prizeOpen = hour.publisher >= 0 && s.PublisherPrizeGiven[hour.publisher] == 0;
     const int64_t totalBefore = s.ComicCopiesTotal[c];
-    const int64_t cap = hour.cap;
-    const bool sleeping = hour.sleeping;
-    const double score = hour.score;
     RunSums sums;
     bool prizeDue = false;
     // One volume sold, or false with nothing changed when the run stops before it.
@@ -426,24 +433,15 @@ QuietRun SellQuietly(GameState& s, int c, int first, int volumes, const ComicHou
             return false;
         int64_t copies;
         if (p > 0) {
-            const double decayed = p - static_cast<double>(FloorOfPositive(p / 100)) - 1;
+            const double decayed = Decayed(p);
             if (inStock == 0 && decayed > 0) return false;
-            // Both quotients in one division; each is what its own division would give.
-            typedef double Pair __attribute__((vector_size(16)));
-            const Pair q = Pair{p * p, score * p} / 20.0;
-            copies = FloorOfPositive(q[0] + q[1] + 11 * static_cast<double>(draws.roll(10)));
-            if (copies >= 0) {
-                while (copies >= cap) copies >>= 1;
-            } else {
-                copies = 0;
-            }
+            copies = LiveCopies(p, hour, draws.roll(10));
             rows.popularity[j] = decayed;
         } else {
             copies = 2 * draws.roll(2);
             sums.dead += inStock;
         }
-        if (sleeping) copies >>= 1;
-        if (copies > inStock) copies = inStock < 0 ? 0 : inStock;
+        copies = Shipped(copies, hour, inStock);
         rows.sold[j] += copies;
         rows.stock[j] = inStock - copies;
         sums.copies += copies;
@@ -454,13 +452,11 @@ QuietRun SellQuietly(GameState& s, int c, int first, int volumes, const ComicHou
         return true;
     };
     int j = first;
-    [[maybe_unused]] bool wide = false;
-#ifdef INK_WIDE_VOLUME_SALES
+    bool wide = false;
     if constexpr (std::is_same_v<std::decay_t<Draws>, OwnDraws>) wide = WideSalesAvailable();
-#endif
-    while (j < volumes && !prizeDue) {
+    bool going = true;
+    while (going && j < volumes && !prizeDue) {
         int end = volumes;
-#ifdef INK_WIDE_VOLUME_SALES
         if constexpr (std::is_same_v<std::decay_t<Draws>, OwnDraws>) {
             if (wide) {
                 j = SellCleanGroups(rows, j, volumes, hour, prizeOpen, totalBefore, draws.rng, sums);
@@ -468,14 +464,7 @@ QuietRun SellQuietly(GameState& s, int c, int first, int volumes, const ComicHou
                 end = std::min(j + 4, volumes);
             }
         }
-#endif
-        bool stopped = false;
-        for (; j < end && !prizeDue; ++j)
-            if (!sellOne(j)) {
-                stopped = true;
-                break;
-            }
-        if (stopped) break;
+        while (j < end && !prizeDue && (going = sellOne(j))) ++j;
     }
     deadStock += sums.dead;
     QuietRun run;
@@ -531,10 +520,8 @@ constexpr NewsKind kNews[4] = {
 
 } // namespace
 
-void SellVolumesSeveralAtATime([[maybe_unused]] bool on) {
-#ifdef INK_WIDE_VOLUME_SALES
+void SellVolumesSeveralAtATime(bool on) {
     wideSalesOn = on;
-#endif
 }
 
 int64_t FirstPrintRun(double popularity) {
