@@ -81,26 +81,9 @@ int longestName(const GameState& s, int category) {
     return best;
 }
 
-// Fills the state with the widest values a late game shows, in the number style `style`. The clock
-// is set here, never read from the machine.
-void lateGame(GameState& s, int style) {
-    s.SettingNumberStyle = style;
-    s.ClockYear = 1999, s.ClockMonth = 12, s.ClockDay = 28, s.ClockWeekday = 3;
-    s.ClockHour = 22, s.ClockMinute = 55;
-    s.PlayerName = "山田";
-    s.PlayerName2 = "太郎太郎";
-    s.PlayerMoney = kMostMoney;
-    for (int r = 0; r < s.AssetRankCount; ++r) s.AssetRankAssets[r] = kMostAssets;
-    s.SlotKind[0] = SLOT_KIND_SERIAL; // a serial in the making, with the longest title
-    s.SlotTitle[0] = kLongTitle;
-    s.SlotProgress[0] = 1;
-    s.SlotWorkNeeded[0] = 2;
-    s.WinRebuild[6] = 1;
-    for (int i = 0; i < s.MarketCount; ++i) {
-        s.MarketCopiesSold[i] = kSeriesCopies;
-        s.MarketVolumeCount[i] = kMostVolumes;
-        s.MarketComplete[i] = i % 2;
-    }
+// The comics of a late game, one in each state, with the widest values each shows; windows opened
+// before may have changed them.
+void lateComics(GameState& s) {
     const int magazine = 6; // a magazine of six characters with the most works
     s.MagazineWorkCount[magazine] = kMostWorks;
     s.ComicCount = static_cast<int>(std::size(kComicStates));
@@ -112,7 +95,7 @@ void lateGame(GameState& s, int style) {
         s.ComicEndDate[c] = "99/12/28";
         s.ComicElementRow[0][c] = longestName(s, 1);
         s.ComicElementRow[1][c] = longestName(s, 2);
-        s.ComicDebutResult[c] = 3;
+        s.ComicDebutResult[c] = 4; // "送去被采用"
         s.ComicFee[c] = 2'000'000;
         s.ComicInstallments[c] = kMostInstallments;
         s.ComicRank[c] = kMostWorks;
@@ -128,6 +111,36 @@ void lateGame(GameState& s, int style) {
             s.VolumeStock[c][v] = kVolumeStock;
         }
     }
+}
+
+// Fills the state with the widest values a late game shows, in the number style `style`. The clock
+// is set here, never read from the machine.
+void lateGame(GameState& s, int style) {
+    s.SettingNumberStyle = style;
+    s.ClockYear = 1999, s.ClockMonth = 12, s.ClockDay = 28, s.ClockWeekday = 3;
+    s.ClockHour = 22, s.ClockMinute = 55;
+    s.PlayerName = "山田";
+    s.PlayerName2 = "太郎太郎";
+    s.PlayerMoney = kMostMoney;
+    s.PlayerLevel = 10;
+    s.PlayerExperience = 99'999; // years of work past the last level
+    s.PlayerWorkPoints = 999;    // every assistant and piece of equipment
+    s.PlayerStaminaCap = 29;
+    s.PlayerStamina = 28.5;
+    s.SkillCulture = s.SkillIdea = s.SkillCreativity = s.SkillKnowledge = s.SkillDrawing = 49.5f;
+    s.SkillCultureCap = s.SkillIdeaCap = s.SkillCreativityCap = s.SkillKnowledgeCap = s.SkillDrawingCap = 50;
+    for (int r = 0; r < s.AssetRankCount; ++r) s.AssetRankAssets[r] = kMostAssets;
+    s.SlotKind[0] = SLOT_KIND_SERIAL; // a serial in the making, with the longest title
+    s.SlotTitle[0] = kLongTitle;
+    s.SlotProgress[0] = 1;
+    s.SlotWorkNeeded[0] = 2;
+    s.WinRebuild[6] = 1;
+    for (int i = 0; i < s.MarketCount; ++i) {
+        s.MarketCopiesSold[i] = kSeriesCopies;
+        s.MarketVolumeCount[i] = kMostVolumes;
+        s.MarketComplete[i] = i % 2;
+    }
+    lateComics(s);
     s.WinRefresh[4] = 1;
 }
 
@@ -465,7 +478,7 @@ std::vector<Opening> everyWindow(const GameState& s) {
         out.push_back(clock);
     }
     // The comics list with each comic's panel, the serial panel in each of its states.
-    Opening list{FormId::ComicsList, "panels", nullptr, {}};
+    Opening list{FormId::ComicsList, "panels", lateComics, {}};
     for (const SerialPanel& p : kSerialPanels)
         for (int row : {0, 1})
             list.steps.push_back([p, row](Form& f) {
@@ -483,7 +496,7 @@ std::vector<Opening> everyWindow(const GameState& s) {
         list.steps.push_back([row](Form& f) { f.select("List1", row); });
     out.push_back(list);
     // The article viewer with every press article and the fan letter.
-    Opening article{FormId::Article, "texts", nullptr, {}};
+    Opening article{FormId::Article, "texts", lateComics, {}};
     auto show = [](std::function<std::string(GameState&)> text) {
         return [text](Form& f) { f.ctl("Label1").caption = text(f.state()); };
     };

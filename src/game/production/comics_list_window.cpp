@@ -181,11 +181,12 @@ ComicsListWindow::ComicsListWindow(Game& game) : Form(game, FormId::ComicsList) 
         .back(colors::White)
         .hidden();
     Caption(*this, kOneShotPanel, 0, 2, 2, 60, "标题");
-    Cell(*this, kOneShotPanel, "Label3", 0, 66, 2, 120);
-    Cell(*this, kOneShotPanel, "Label3", 1, 190, 2, 80);
+    // The title holds eleven characters, as in the serial panel; the date and kind beside it.
+    Cell(*this, kOneShotPanel, "Label3", 0, 66, 2, 132);
+    Cell(*this, kOneShotPanel, "Label3", 1, 200, 2, 72);
     Caption(*this, kOneShotPanel, 1, 2, 18, 60, "采用");
     Cell(*this, kOneShotPanel, "Label3", 2, 66, 18, 120);
-    Cell(*this, kOneShotPanel, "Label3", 3, 190, 18, 80);
+    Cell(*this, kOneShotPanel, "Label3", 3, 200, 18, 72);
     Caption(*this, kOneShotPanel, 2, 2, 34, 60, "稿费");
     Cell(*this, kOneShotPanel, "Label3", 4, 66, 34, 200);
     Caption(*this, kOneShotPanel, 3, 2, 48, 60, "刊登杂志");
@@ -199,8 +200,8 @@ ComicsListWindow::ComicsListWindow(Game& game) : Form(game, FormId::ComicsList) 
         .back(colors::White)
         .hidden();
     Caption(*this, kSubmissionPanel, 0, 2, 2, 60, "标题");
-    Cell(*this, kSubmissionPanel, "Label2", 0, 66, 2, 120);
-    Cell(*this, kSubmissionPanel, "Label2", 1, 190, 2, 80);
+    Cell(*this, kSubmissionPanel, "Label2", 0, 66, 2, 132);
+    Cell(*this, kSubmissionPanel, "Label2", 1, 200, 2, 72);
     Caption(*this, kSubmissionPanel, 1, 2, 18, 60, "投稿杂志");
     Cell(*this, kSubmissionPanel, "Label2", 2, 66, 18, 200);
     Caption(*this, kSubmissionPanel, 2, 2, 34, 60, "采用");
