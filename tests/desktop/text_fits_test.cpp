@@ -144,15 +144,15 @@ void lateGame(GameState& s, int style) {
     s.WinRefresh[4] = 1;
 }
 
-// The serial panel in each of its states: the anime's, then the film's.
+// The serial panel in each of its states: the anime's, then the film's; the widest first.
 struct SerialPanel {
     int anime, episodes, daysToBroadcast;
     int film, daysToRelease, daysShown;
 };
 constexpr SerialPanel kSerialPanels[] = {
+    {ANIME_STATE_ON_AIR, kMostInstallments, 7, FILM_STATE_MADE, 16, 0},
     {ANIME_STATE_NONE, 0, 0, FILM_STATE_NONE, 0, 0},
-    {ANIME_STATE_ON_AIR, 0, 14, FILM_STATE_MADE, 16, 0},
-    {ANIME_STATE_ON_AIR, kMostInstallments, 7, FILM_STATE_MADE, 0, 21},
+    {ANIME_STATE_ON_AIR, 0, 14, FILM_STATE_MADE, 0, 21},
     {ANIME_STATE_ENDED, kMostInstallments, 0, FILM_STATE_MADE, 0, 22},
 };
 
