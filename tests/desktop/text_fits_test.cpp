@@ -119,8 +119,8 @@ void lateGame(GameState& s, int style) {
     s.SettingNumberStyle = style;
     s.ClockYear = 1999, s.ClockMonth = 12, s.ClockDay = 28, s.ClockWeekday = 3;
     s.ClockHour = 22, s.ClockMinute = 55;
-    s.PlayerName = "山田";
-    s.PlayerName2 = "太郎太郎";
+    s.PlayerName = "山田太郎太郎山田太"; // the name window takes nine characters
+    s.PlayerName2 = "";
     s.PlayerMoney = kMostMoney;
     s.PlayerLevel = 10;
     s.PlayerExperience = 99'999; // years of work past the last level
@@ -135,6 +135,9 @@ void lateGame(GameState& s, int style) {
     s.SlotProgress[0] = 1;
     s.SlotWorkNeeded[0] = 2;
     s.WinRebuild[6] = 1;
+    s.MarketTitle[0] = kLongTitle; // the player's serial, in the market from its first volume
+    s.MarketAuthor[0] = s.PlayerName + " " + s.PlayerName2;
+    s.MarketComic[0] = 0;
     for (int i = 0; i < s.MarketCount; ++i) {
         s.MarketCopiesSold[i] = kSeriesCopies;
         s.MarketVolumeCount[i] = kMostVolumes;
@@ -156,8 +159,8 @@ constexpr SerialPanel kSerialPanels[] = {
     {ANIME_STATE_ENDED, kMostInstallments, 0, FILM_STATE_MADE, 0, 22},
 };
 
-// Overflows that the windows' fixed widths leave no room to mend: a long title shows its start
-// there, and whole in the comic's own panel and sheet.
+// Overflows that the windows' fixed widths leave no room to mend: a long title or the player's
+// name of nine characters shows its start there; the comic's own panel and sheet show it whole.
 struct Known {
     FormId id;
     const char* control;
@@ -165,6 +168,9 @@ struct Known {
 constexpr Known kKnownOverflows[] = {
     {FormId::ComicsList, "List1"},          // the list of titles, 97 pixels wide
     {FormId::ProductionProgress, "Label3"}, // "连载《title》" in a row of 324 pixels
+    {FormId::SalesRanking, "Label4"},       // the title column, 97 pixels
+    {FormId::SalesRanking, "Label6"},       // the author column, 81 pixels
+    {FormId::AssetRanking, "Label4"},       // the name column, 89 pixels
 };
 
 class TextFits : public DesktopTest {
