@@ -14,14 +14,15 @@ constexpr int kBarWidth = 65;
 constexpr Bgr kBarFrame = bgr(0xC00000);
 constexpr Bgr kBarFill = bgr(0x00FF00);
 
-// The date and time lines: Label2(4) 年 (5) 月 (6) 日, Label2(8) 时 (3) 分.
+// The date and time lines: Label2(4) 年 (5) 月 (6) 日, Label2(8) 时 (3) 分. The hour holds "下午 10"
+// (42 pixels); the minute, two digits at most, gives up the two pixels.
 void addClockLines(Form& f, int x, int y) {
     struct Part {
         int value;
         const char* unit;
         int width;
     };
-    const Part parts[] = {{4, "年", 28}, {5, "月", 14}, {6, "日", 14}, {8, "时", 40}, {3, "分", 16}};
+    const Part parts[] = {{4, "年", 28}, {5, "月", 14}, {6, "日", 14}, {8, "时", 42}, {3, "分", 14}};
     int unit = 0;
     for (const Part& p : parts) {
         f.add(ControlKind::Label, "Label2", p.value).atPx(x, y, p.width, 13).aligned(Align::Right).clear();

@@ -30,7 +30,8 @@ const Field kCaptions[] = {
     {"LabelP", 3, "知识", 120, 1605, 660},    {"Label5", 1, "画功", 2400, 1590, 660},
 };
 
-// Value labels: black text on a white box.
+// Value labels: black text on a white box. The hour ("下午 10") is widened to the left, so that its
+// right edge stays beside "时".
 struct ValueField {
     const char* name;
     int index;
@@ -41,7 +42,7 @@ struct ValueField {
 const ValueField kValues[] = {
     {"Label2", 1, 660, 165, 2160, Align::Center, false}, {"Label2", 0, 615, 405, 2205, Align::Right, false},
     {"Label2", 4, 3000, 150, 465, Align::Right, false},  {"Label2", 5, 3630, 150, 225, Align::Right, false},
-    {"Label2", 6, 4050, 150, 225, Align::Right, false},  {"Label2", 8, 2858, 390, 600, Align::Right, false},
+    {"Label2", 6, 4050, 150, 225, Align::Right, false},  {"Label2", 8, 2828, 390, 630, Align::Right, false},
     {"Label2", 3, 3600, 390, 255, Align::Right, false},  {"Label2", 7, 4080, 390, 600, Align::Center, false},
     {"Label6", 3, 720, 750, 300, Align::Center, true},   {"Label6", 2, 1740, 765, 600, Align::Right, true},
     {"Label10", 0, 3960, 765, 780, Align::Right, true},  {"Label6", 0, 3540, 1125, 1200, Align::Right, true},

@@ -258,11 +258,12 @@ FanLetterWindow::FanLetterWindow(Game& game) : Form(game, FormId::FanLetter) {
     closePolicy = ClosePolicy::Kept;
     AddHeading(*this, "== 粉丝来信 ==", 3015);
     add(ControlKind::Image, "Image1").at(120, 480, 1020, 1020).pic(kLetter, true).framed();
-    add(ControlKind::Shape, "Shape2", 0).at(1260, 480, 1875, 255).back(colors::White).filled = true;
-    add(ControlKind::Label, "Label1", 2).at(1260, 510, 1875, 180).clear().aligned(Align::Center);
-    add(ControlKind::PictureBox, "Picture1").at(1260, 840, 1875, 660).back(colors::White).framed();
+    // The addressee has two lines: a name of nine characters puts "老师收" on the second.
+    add(ControlKind::Shape, "Shape2", 0).at(1260, 480, 1875, 435).back(colors::White).filled = true;
+    add(ControlKind::Label, "Label1", 2).at(1260, 510, 1875, 375).clear().aligned(Align::Center).wrap();
+    add(ControlKind::PictureBox, "Picture1").at(1260, 975, 1875, 525).back(colors::White).framed();
     add(ControlKind::Label, "Label1", 0)
-        .at(60, 225, 1755, 180)
+        .at(60, 165, 1755, 180)
         .text("收到粉丝来信了。")
         .clear()
         .in("Picture1");

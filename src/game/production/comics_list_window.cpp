@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kSerialPanel = 0, kOneShotPanel = 1, kSubmissionPanel = 2;
 constexpr int kVolumeTop = 107, kVolumePitch = 14;
+// The serial panel takes the viewport's whole width: its third row holds the longest magazine
+// with "连载结束" beside "17作品中 第17位".
+constexpr int kSerialWidth = 281;
 constexpr int kWidthPx = 428;
 constexpr Bgr kRuleGrey = 0x808080;
 
@@ -87,7 +90,11 @@ void Cell(Form& f, int panel, const char* name, int index, int x, int y, int w) 
 
 // A rule across the panel between two rows of its table.
 void Rule(Form& f, int panel, int index, int y) {
-    f.add(ControlKind::Line, "Line1", index + panel * 20).in("Picture1", panel).linePx(0, y, 273, y).pen(kRuleGrey);
+    const int width = panel == kSerialPanel ? kSerialWidth : 273;
+    f.add(ControlKind::Line, "Line1", index + panel * 20)
+        .in("Picture1", panel)
+        .linePx(0, y, width, y)
+        .pen(kRuleGrey);
 }
 
 void AddVolumeRow(Form& f, int j) {
@@ -95,7 +102,7 @@ void AddVolumeRow(Form& f, int j) {
     Cell(f, kSerialPanel, "Label6", j, 2, y, 60);
     Cell(f, kSerialPanel, "Label7", j, 66, y, 66);
     Cell(f, kSerialPanel, "Label8", j, 136, y, 66);
-    Cell(f, kSerialPanel, "Label9", j, 206, y, 64);
+    Cell(f, kSerialPanel, "Label9", j, 206, y, 72);
 }
 
 } // namespace
@@ -127,34 +134,36 @@ ComicsListWindow::ComicsListWindow(Game& game) : Form(game, FormId::ComicsList) 
     // Serial panel.
     add(ControlKind::PictureBox, "Picture1", kSerialPanel)
         .in("Picture2")
-        .atPx(0, 0, 273, 223)
+        .atPx(0, 0, kSerialWidth, 223)
         .back(colors::White)
         .hidden();
+    // Cells as wide as their widest texts: an eleven-character title, "播放中 第999话", "离杀青余16日",
+    // nine-digit totals; the captions beside them give way.
     Caption(*this, kSerialPanel, 0, 2, 2, 60, "标题");
-    Cell(*this, kSerialPanel, "Label1", 0, 66, 2, 120);
-    Cell(*this, kSerialPanel, "Label1", 1, 190, 2, 80);
+    Cell(*this, kSerialPanel, "Label1", 0, 66, 2, 132);
+    Cell(*this, kSerialPanel, "Label1", 1, 200, 2, 72);
     Caption(*this, kSerialPanel, 1, 2, 18, 60, "连载期限");
     Cell(*this, kSerialPanel, "Label1", 2, 66, 18, 130);
-    Caption(*this, kSerialPanel, 2, 200, 18, 70, "读者人气");
+    Caption(*this, kSerialPanel, 2, 188, 18, 90, "读者人气");
     Caption(*this, kSerialPanel, 3, 2, 34, 60, "刊登杂志");
-    Cell(*this, kSerialPanel, "Label1", 3, 66, 34, 130);
-    Cell(*this, kSerialPanel, "Label1", 4, 190, 34, 80);
+    Cell(*this, kSerialPanel, "Label1", 3, 66, 34, 120);
+    Cell(*this, kSerialPanel, "Label1", 4, 188, 34, 90);
     Caption(*this, kSerialPanel, 4, 2, 50, 60, "稿费");
     Cell(*this, kSerialPanel, "Label1", 5, 66, 50, 66);
-    Caption(*this, kSerialPanel, 5, 136, 50, 60, "动画费");
+    Caption(*this, kSerialPanel, 5, 152, 50, 44, "动画费");
     Cell(*this, kSerialPanel, "Label1", 6, 200, 50, 70);
     Caption(*this, kSerialPanel, 6, 2, 66, 60, "动画化");
-    Cell(*this, kSerialPanel, "Label1", 7, 66, 66, 66);
-    Caption(*this, kSerialPanel, 7, 136, 66, 60, "电影化");
-    Cell(*this, kSerialPanel, "Label1", 8, 200, 66, 70);
+    Cell(*this, kSerialPanel, "Label1", 7, 66, 66, 84);
+    Caption(*this, kSerialPanel, 7, 152, 66, 44, "电影化");
+    Cell(*this, kSerialPanel, "Label1", 8, 200, 66, 72);
     Caption(*this, kSerialPanel, 8, 2, 91, 60, "卷数");
     Caption(*this, kSerialPanel, 9, 66, 91, 66, "价格");
     Caption(*this, kSerialPanel, 10, 136, 91, 66, "销售");
-    Caption(*this, kSerialPanel, 11, 206, 91, 64, "库存数");
+    Caption(*this, kSerialPanel, 11, 206, 91, 72, "库存数");
     AddVolumeRow(*this, 0);
-    Caption(*this, kSerialPanel, 12, 2, 123, 130, "合计销售额");
-    Cell(*this, kSerialPanel, "Label1", 9, 136, 123, 66);
-    Cell(*this, kSerialPanel, "Label1", 10, 206, 123, 64);
+    Caption(*this, kSerialPanel, 12, 2, 123, 106, "合计销售额");
+    Cell(*this, kSerialPanel, "Label1", 9, 112, 123, 90);
+    Cell(*this, kSerialPanel, "Label1", 10, 206, 123, 72);
     Caption(*this, kSerialPanel, 13, 2, 139, 130, "动画总收视率");
     Cell(*this, kSerialPanel, "Label1", 11, 136, 139, 66);
     Caption(*this, kSerialPanel, 14, 2, 155, 60, "电影");
@@ -162,7 +171,7 @@ ComicsListWindow::ComicsListWindow(Game& game) : Form(game, FormId::ComicsList) 
     Caption(*this, kSerialPanel, 16, 170, 155, 100, "合计播放收入");
     Cell(*this, kSerialPanel, "Label1", 12, 66, 171, 100);
     Cell(*this, kSerialPanel, "Label1", 13, 170, 171, 100);
-    add(ControlKind::Line, "Line1", 0).in("Picture1", kSerialPanel).linePx(0, 184, 273, 184);
+    add(ControlKind::Line, "Line1", 0).in("Picture1", kSerialPanel).linePx(0, 184, kSerialWidth, 184);
     for (int k = 1; k <= 5; ++k) Rule(*this, kSerialPanel, k, 1 + 16 * k);
 
     // One-shot panel.
@@ -172,11 +181,12 @@ ComicsListWindow::ComicsListWindow(Game& game) : Form(game, FormId::ComicsList) 
         .back(colors::White)
         .hidden();
     Caption(*this, kOneShotPanel, 0, 2, 2, 60, "标题");
-    Cell(*this, kOneShotPanel, "Label3", 0, 66, 2, 120);
-    Cell(*this, kOneShotPanel, "Label3", 1, 190, 2, 80);
+    // The title holds eleven characters, as in the serial panel; the date and kind beside it.
+    Cell(*this, kOneShotPanel, "Label3", 0, 66, 2, 132);
+    Cell(*this, kOneShotPanel, "Label3", 1, 200, 2, 72);
     Caption(*this, kOneShotPanel, 1, 2, 18, 60, "采用");
     Cell(*this, kOneShotPanel, "Label3", 2, 66, 18, 120);
-    Cell(*this, kOneShotPanel, "Label3", 3, 190, 18, 80);
+    Cell(*this, kOneShotPanel, "Label3", 3, 200, 18, 72);
     Caption(*this, kOneShotPanel, 2, 2, 34, 60, "稿费");
     Cell(*this, kOneShotPanel, "Label3", 4, 66, 34, 200);
     Caption(*this, kOneShotPanel, 3, 2, 48, 60, "刊登杂志");
@@ -190,8 +200,8 @@ ComicsListWindow::ComicsListWindow(Game& game) : Form(game, FormId::ComicsList) 
         .back(colors::White)
         .hidden();
     Caption(*this, kSubmissionPanel, 0, 2, 2, 60, "标题");
-    Cell(*this, kSubmissionPanel, "Label2", 0, 66, 2, 120);
-    Cell(*this, kSubmissionPanel, "Label2", 1, 190, 2, 80);
+    Cell(*this, kSubmissionPanel, "Label2", 0, 66, 2, 132);
+    Cell(*this, kSubmissionPanel, "Label2", 1, 200, 2, 72);
     Caption(*this, kSubmissionPanel, 1, 2, 18, 60, "投稿杂志");
     Cell(*this, kSubmissionPanel, "Label2", 2, 66, 18, 200);
     Caption(*this, kSubmissionPanel, 2, 2, 34, 60, "采用");

@@ -115,7 +115,8 @@ SubmissionWindow::SubmissionWindow(Game& game, FormId id, bool byMail)
         true;
     add(ControlKind::VScrollBar, "VScroll2").atPx(208, 170, 16, kComicViewport);
     // Information on the selected magazine.
-    add(ControlKind::Frame, "Frame1").at(3480, 2280, 3495, 2175).text("出版社的信息");
+    // Tall enough for its last row, "稿费", above the frame's bottom edge.
+    add(ControlKind::Frame, "Frame1").at(3480, 2280, 3495, 2340).text("出版社的信息");
     const char* captions[] = {"出版社", "杂志名", "", "", "", "", "", "采用历", "稿费"};
     int y = 300;
     for (int i : {0, 1, 2, 7, 8}) {
