@@ -52,12 +52,6 @@ int stackLayer(ControlKind k) {
     }
 }
 
-QString multiLineText(const std::string& caption) {
-    QString s = qs(caption);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s;
-}
-
 void setColours(QWidget* w, QPalette::ColorRole back, QPalette::ColorRole fore, const Control& c) {
     QPalette pal = w->palette();
     pal.setColor(back, toQColor(c.backColor));
@@ -494,6 +488,8 @@ QWidget* FormView::makeWidget(const Control& c, QWidget* parent) {
             t->document()->setDocumentMargin(1);
             t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // Only the player's typing comes back (the game's own texts are set with the signals
+            // blocked), with the box's line break "\r\n" between its lines.
             QObject::connect(t, &QPlainTextEdit::textChanged, t, [t, send, name, index] {
                 QString text = t->toPlainText();
                 text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
@@ -713,11 +709,12 @@ void FormView::syncControl(Slot& s, const Control& c) {
     }
     case ControlKind::TextBox:
         if (auto* t = dynamic_cast<QPlainTextEdit*>(w)) {
-            const QString text = multiLineText(c.caption);
+            const QString text = shownLines(c.caption);
             if (t->toPlainText() != text) t->setPlainText(text);
             if (look) {
                 t->setFont(controlFont(c.font));
                 setColours(t, QPalette::Base, QPalette::Text, c);
+                t->setFrameShape(c.border ? QFrame::StyledPanel : QFrame::NoFrame);
             }
             if (fresh || o.locked != c.locked) t->setReadOnly(c.locked);
         } else if (auto* e = dynamic_cast<QLineEdit*>(w)) {
@@ -726,6 +723,7 @@ void FormView::syncControl(Slot& s, const Control& c) {
             if (look) {
                 e->setFont(controlFont(c.font));
                 setColours(e, QPalette::Base, QPalette::Text, c);
+                e->setFrame(c.border);
                 e->setAlignment((c.align == Align::Center  ? Qt::AlignHCenter
                                  : c.align == Align::Right ? Qt::AlignRight
                                                            : Qt::AlignLeft) |
