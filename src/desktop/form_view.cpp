@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -57,6 +58,22 @@ void setColours(QWidget* w, QPalette::ColorRole back, QPalette::ColorRole fore, 
     pal.setColor(back, toQColor(c.backColor));
     pal.setColor(fore, toQColor(c.foreColor));
     w->setPalette(pal);
+}
+
+// A control in a picture box with a border shows only inside the border, as the box's own drawing
+// does: the ending's text scrolls through its viewing box without covering the box's edge. A null
+// `inside` shows the whole control.
+void showOnlyInside(QWidget* w, const QRect& inside) {
+    const QRect at = w->geometry();
+    const QRect shown = inside.isNull() ? at : at & inside;
+    QRegion mask;    // none: the whole control
+    if (shown != at) // nothing at all is a mask outside the control, as an empty one means none
+        mask = shown.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(shown.translated(-at.topLeft()));
+    if (w->mask() == mask) return;
+    if (mask.isEmpty())
+        w->clearMask();
+    else
+        w->setMask(mask);
 }
 
 QScreen* screenOf(QWidget* w) {
@@ -648,9 +665,13 @@ void FormView::syncControl(Slot& s, const Control& c) {
 
     // Place and size, within the container (inside a picture box's border).
     int inset = 0;
+    QRect inside;
     if (s.container >= 0) {
         const Control& box = form_->controls()[static_cast<std::size_t>(s.container)];
-        if (box.kind == ControlKind::PictureBox && box.border) inset = 2;
+        if (box.kind == ControlKind::PictureBox && box.border) {
+            inset = 2;
+            inside = QRect(inset, inset, box.width - 2 * inset, box.height - 2 * inset);
+        }
     }
     const bool lineChanged =
         s.kind == ControlKind::Line &&
@@ -663,6 +684,7 @@ void FormView::syncControl(Slot& s, const Control& c) {
     } else if (fresh || o.left != c.left || o.top != c.top || o.width != c.width || o.height != c.height) {
         w->setGeometry(c.left + inset, c.top + inset, std::max(c.width, 0), std::max(c.height, 0));
     }
+    showOnlyInside(w, inside);
     o.left = c.left, o.top = c.top, o.width = c.width, o.height = c.height;
     if (fresh || o.visible != c.visible) w->setVisible(c.visible);
     if (fresh || o.enabled != c.enabled) w->setEnabled(c.enabled);

@@ -127,6 +127,32 @@ TEST_F(ControlText, TextBoxesShowTheirEdgeOnlyWhenTheyHaveOne) {
     }
 }
 
+TEST_F(ControlText, TheEndingsTextScrollsWithinTheEdgeOfItsViewingBox) {
+    game.windows().showModeless(FormId::Ending);
+    Form& ending = *game.windows().find(FormId::Ending);
+    // At first the text reaches below the box, later above it: the box's sunken edge shows all round.
+    for (const int ticks : {0, 120}) {
+        SCOPED_TRACE(ticks);
+        for (int k = 0; k < ticks; ++k) ending.tick();
+        settle();
+        QWidget* box = desktop.controlWidget(FormId::Ending, "Picture1");
+        ASSERT_NE(box, nullptr);
+        const QImage img = box->grab().toImage();
+        const int middle = img.width() / 2, h = img.height();
+        const struct {
+            int y;
+            QColor edge;
+        } rows[] = {{0, QColor(0x80, 0x80, 0x80)},
+                    {1, Qt::black},
+                    {h - 2, QColor(0xC0, 0xC0, 0xC0)},
+                    {h - 1, Qt::white}};
+        for (const auto& r : rows)
+            EXPECT_EQ(img.pixelColor(middle, r.y).name().toStdString(), r.edge.name().toStdString())
+                << "row " << r.y;
+    }
+    game.windows().unload(FormId::Ending);
+}
+
 // Dark pixels of a picture of black text on white.
 struct Ink {
     int pixels = 0;
