@@ -10,6 +10,7 @@
 #include "draw_list_painter.h"
 #include "picture_cache.h"
 #include "qt_convert.h"
+#include "struck_bold.h"
 
 namespace ink::desktop {
 
@@ -139,8 +140,10 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         }
         layout.endLayout();
         auto draw = [&](QPointF at) {
-            layout.draw(&p, at);
-            if (strike) layout.draw(&p, at + QPointF(1, 0));
+            if (strike)
+                paintStruckBold(p, r, [&](QPainter& q) { layout.draw(&q, at); });
+            else
+                layout.draw(&p, at);
         };
         if (enabled) {
             p.setPen(toQColor(look_.foreColor));

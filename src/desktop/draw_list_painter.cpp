@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "picture_cache.h"
 #include "qt_convert.h"
+#include "struck_bold.h"
 
 namespace ink::desktop {
 
@@ -71,8 +73,14 @@ void paintDrawList(QImage& canvas, const DrawList& list, const std::string& boxP
                 const QFont font = pixelFont(op.fontPixels, op.bold);
                 p.setFont(font);
                 const QPoint at(op.x, op.y + textBaseline(op.fontPixels));
-                p.drawText(at, qs(op.text));
-                if (struckBold(font)) p.drawText(at + QPoint(1, 0), qs(op.text));
+                const QString text = qs(op.text);
+                if (struckBold(font)) {
+                    const QRect area =
+                        QFontMetrics(font).boundingRect(text).translated(at).adjusted(-1, -1, 2, 1);
+                    paintStruckBold(p, area, [&](QPainter& q) { q.drawText(at, text); });
+                } else {
+                    p.drawText(at, text);
+                }
             }
             break;
         case DrawOp::Kind::Picture:

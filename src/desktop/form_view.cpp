@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -52,17 +53,27 @@ int stackLayer(ControlKind k) {
     }
 }
 
-QString multiLineText(const std::string& caption) {
-    QString s = qs(caption);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s;
-}
-
 void setColours(QWidget* w, QPalette::ColorRole back, QPalette::ColorRole fore, const Control& c) {
     QPalette pal = w->palette();
     pal.setColor(back, toQColor(c.backColor));
     pal.setColor(fore, toQColor(c.foreColor));
     w->setPalette(pal);
+}
+
+// A control in a picture box with a border shows only inside the border, as the box's own drawing
+// does: the ending's text scrolls through its viewing box without covering the box's edge. A null
+// `inside` shows the whole control.
+void showOnlyInside(QWidget* w, const QRect& inside) {
+    const QRect at = w->geometry();
+    const QRect shown = inside.isNull() ? at : at & inside;
+    QRegion mask;    // none: the whole control
+    if (shown != at) // nothing at all is a mask outside the control, as an empty one means none
+        mask = shown.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(shown.translated(-at.topLeft()));
+    if (w->mask() == mask) return;
+    if (mask.isEmpty())
+        w->clearMask();
+    else
+        w->setMask(mask);
 }
 
 QScreen* screenOf(QWidget* w) {
@@ -494,6 +505,8 @@ QWidget* FormView::makeWidget(const Control& c, QWidget* parent) {
             t->document()->setDocumentMargin(1);
             t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // Only the player's typing comes back (the game's own texts are set with the signals
+            // blocked), with the box's line break "\r\n" between its lines.
             QObject::connect(t, &QPlainTextEdit::textChanged, t, [t, send, name, index] {
                 QString text = t->toPlainText();
                 text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
@@ -652,9 +665,13 @@ void FormView::syncControl(Slot& s, const Control& c) {
 
     // Place and size, within the container (inside a picture box's border).
     int inset = 0;
+    QRect inside;
     if (s.container >= 0) {
         const Control& box = form_->controls()[static_cast<std::size_t>(s.container)];
-        if (box.kind == ControlKind::PictureBox && box.border) inset = 2;
+        if (box.kind == ControlKind::PictureBox && box.border) {
+            inset = 2;
+            inside = QRect(inset, inset, box.width - 2 * inset, box.height - 2 * inset);
+        }
     }
     const bool lineChanged =
         s.kind == ControlKind::Line &&
@@ -667,6 +684,7 @@ void FormView::syncControl(Slot& s, const Control& c) {
     } else if (fresh || o.left != c.left || o.top != c.top || o.width != c.width || o.height != c.height) {
         w->setGeometry(c.left + inset, c.top + inset, std::max(c.width, 0), std::max(c.height, 0));
     }
+    showOnlyInside(w, inside);
     o.left = c.left, o.top = c.top, o.width = c.width, o.height = c.height;
     if (fresh || o.visible != c.visible) w->setVisible(c.visible);
     if (fresh || o.enabled != c.enabled) w->setEnabled(c.enabled);
@@ -713,11 +731,12 @@ void FormView::syncControl(Slot& s, const Control& c) {
     }
     case ControlKind::TextBox:
         if (auto* t = dynamic_cast<QPlainTextEdit*>(w)) {
-            const QString text = multiLineText(c.caption);
+            const QString text = shownLines(c.caption);
             if (t->toPlainText() != text) t->setPlainText(text);
             if (look) {
                 t->setFont(controlFont(c.font));
                 setColours(t, QPalette::Base, QPalette::Text, c);
+                t->setFrameShape(c.border ? QFrame::StyledPanel : QFrame::NoFrame);
             }
             if (fresh || o.locked != c.locked) t->setReadOnly(c.locked);
         } else if (auto* e = dynamic_cast<QLineEdit*>(w)) {
@@ -726,6 +745,7 @@ void FormView::syncControl(Slot& s, const Control& c) {
             if (look) {
                 e->setFont(controlFont(c.font));
                 setColours(e, QPalette::Base, QPalette::Text, c);
+                e->setFrame(c.border);
                 e->setAlignment((c.align == Align::Center  ? Qt::AlignHCenter
                                  : c.align == Align::Right ? Qt::AlignRight
                                                            : Qt::AlignLeft) |

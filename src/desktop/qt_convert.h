@@ -28,10 +28,12 @@ constexpr int pointsToPixels(int points) {
 // The game's font at a pixel size. The windows were laid out for a 9-point song-style font whose
 // ideographs are 12 pixels square: the WenQuanYi bitmap song (the application font) draws exactly
 // that, crisply, at 12 to 16 pixels. Other sizes take a scalable song of the same style. The bitmap
-// song has no bold face; its bold is struck twice, one pixel apart (see `struckBold`).
+// song has no bold face; its bold is struck a second time one pixel to the right, where that keeps
+// the strokes apart (see `struckBold`, `paintStruckBold`).
 QFont gameFont(int pixels, bool bold);
 
-// Whether text in this font must be struck twice to look bold: a bold wish on a face without bold.
+// Whether text in this font must be struck a second time to look bold: a bold wish on a face without
+// bold. Such text is one pixel wider than its layout says.
 bool struckBold(const QFont& font);
 
 inline QFont controlFont(const FontSpec& font) {
@@ -55,11 +57,19 @@ inline int lineAdvance(int pixels) {
     return pixels + 1;
 }
 
-// A caption as a label shows it: "&" marks an access key and "&&" stands for "&"; line breaks are
-// "\r\n" or "\n".
+// A text with its line breaks as the windows show them: "\r\n", a lone "\r" (the press articles and
+// the fan letter break their lines with it) and "\n" each end a line; the result breaks at "\n" only.
+inline QString shownLines(const std::string& text) {
+    QString s = qs(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(u'\r', u'\n');
+    return s;
+}
+
+// A caption as a label shows it: "&" marks an access key and "&&" stands for "&"; line breaks as
+// `shownLines` reads them.
 inline QString labelText(const std::string& caption) {
-    QString in = qs(caption);
-    in.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString in = shownLines(caption);
     QString out;
     out.reserve(in.size());
     for (qsizetype i = 0; i < in.size(); ++i) {

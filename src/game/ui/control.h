@@ -108,7 +108,7 @@ struct Control {
     FontSpec font;
     Align align = Align::Left;
     bool wordWrap = false;
-    bool border = false; // single border
+    bool border = false; // single border; a text box starts with one (Form::add)
     bool visible = true;
     bool enabled = true;
     std::string toolTip;

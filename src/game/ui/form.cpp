@@ -23,6 +23,8 @@ Control& Form::add(ControlKind k, std::string name, int index) {
     c.index = index;
     if (k == ControlKind::TextBox || k == ControlKind::ListBox || k == ControlKind::ComboBox)
         c.backColor = colors::White;
+    // A text box has its sunken edge unless its window takes it away.
+    if (k == ControlKind::TextBox) c.border = true;
     controls_.push_back(std::move(c));
     controlTouched_.push_back(++touches_);
     return controls_.back();

@@ -1,0 +1,246 @@
+// How the controls show their text: every line break the game's texts use, the edge a text box has
+// or has not, and bold in the bitmap song with the strokes of dense characters kept apart.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include "control_widgets.h"
+#include "desktop_fixture.h"
+#include "market/press_windows.h"
+#include "qt_convert.h"
+#include "state/game_state.h"
+
+namespace ink::desktop::testing {
+namespace {
+
+class ControlText : public DesktopTest {
+  protected:
+    void settle() {
+        desktop.syncAll();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(ControlText, EveryLineBreakOfTheGamesTextsEndsALine) {
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"甲\r\n乙", {"甲", "乙"}}, {"甲\r乙", {"甲", "乙"}}, // the press articles and the fan letter
+        {"甲\n乙", {"甲", "乙"}},   {"甲\r\r乙", {"甲", "", "乙"}}, {"甲\r\n\r乙\r", {"甲", "", "乙", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString(c.text).replace(u'\r', "\\r").replace(u'\n', "\\n").toStdString());
+        ScriptForm& form = showScript([&](ScriptForm& f) {
+            f.caption = "换行";
+            f.setSize(4000, 3000);
+            f.add(ControlKind::Label, "Label1").atPx(8, 8, 200, 80).text(c.text).back(colors::White);
+            Control& box = f.add(ControlKind::TextBox, "Text1").atPx(8, 96, 200, 80).text(c.text);
+            box.multiLine = true;
+        });
+        settle();
+        auto* label = widget<LabelWidget>(ScriptForm::kId, "Label1");
+        auto* box = widget<QPlainTextEdit>(ScriptForm::kId, "Text1");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(box, nullptr);
+        std::vector<std::string> labelLines, boxLines;
+        for (const QString& line : label->text().split(u'\n')) labelLines.push_back(line.toStdString());
+        EXPECT_EQ(labelLines, c.lines);
+        for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+            boxLines.push_back(b.text().toStdString());
+        EXPECT_EQ(boxLines, c.lines);
+        // The text stays as the game set it; what the player types comes back with the box's own
+        // line break between the lines.
+        EXPECT_EQ(form.ctl("Text1").caption, c.text);
+        box->moveCursor(QTextCursor::End);
+        box->insertPlainText(QStringLiteral("丙"));
+        settle();
+        std::string typed;
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            typed += (i ? "\r\n" : "") + c.lines[i] + (i + 1 == c.lines.size() ? "丙" : "");
+        EXPECT_EQ(form.ctl("Text1").caption, typed);
+        game.windows().unload(ScriptForm::kId);
+        settle();
+    }
+
+    // The fan letter starts its second paragraph on a line of its own.
+    auto& s = game.state();
+    s.PlayerName = "山田";
+    s.ComicTitle[0] = "星之海";
+    game.windows().load(FormId::Article).ctl("Label1").caption = FanLetterText(s, 0);
+    game.windows().showModeless(FormId::Article);
+    settle();
+    auto* letter = widget<LabelWidget>(FormId::Article, "Label1");
+    ASSERT_NE(letter, nullptr);
+    EXPECT_TRUE(letter->text().contains(QStringLiteral("《星之海》了。\n我创作了")))
+        << letter->text().toStdString();
+}
+
+// The colour of the middle of a text box's left edge, where its frame is drawn when it has one.
+QColor leftEdge(QWidget* box) {
+    const QImage img = box->grab().toImage();
+    return img.pixelColor(0, img.height() / 2);
+}
+
+TEST_F(ControlText, TextBoxesShowTheirEdgeOnlyWhenTheyHaveOne) {
+    ScriptForm& form = showScript([](ScriptForm& f) {
+        f.caption = "文字框";
+        f.setSize(4000, 3000);
+        for (int i = 0; i < 4; ++i) {
+            Control& box =
+                f.add(ControlKind::TextBox, "Text1", i).atPx(8 + 130 * (i % 2), 8 + 50 * (i / 2), 120, 40);
+            box.multiLine = i < 2;
+            if (i % 2) box.border = false;
+        }
+    });
+    settle();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const bool framed = i % 2 == 0;
+        EXPECT_EQ(form.ctl("Text1", i).border, framed); // a text box has its edge unless taken away
+        QWidget* box = desktop.controlWidget(ScriptForm::kId, "Text1", i);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(leftEdge(box) != QColor(Qt::white), framed) << leftEdge(box).name().toStdString();
+    }
+    game.windows().unload(ScriptForm::kId);
+
+    // The ending's text scrolls through its white viewing box without an edge; the game-over text
+    // keeps its own.
+    for (const FormId id : {FormId::Ending, FormId::GameOver}) {
+        SCOPED_TRACE(formNumber(id));
+        game.windows().showModeless(id);
+        settle();
+        auto* box = widget<QPlainTextEdit>(id, "Text1");
+        ASSERT_NE(box, nullptr);
+        const bool framed = id == FormId::GameOver;
+        EXPECT_EQ(box->frameWidth() > 0, framed);
+        EXPECT_EQ(leftEdge(box) != QColor(Qt::white), framed) << leftEdge(box).name().toStdString();
+        game.windows().unload(id);
+        settle();
+    }
+}
+
+TEST_F(ControlText, TheEndingsTextScrollsWithinTheEdgeOfItsViewingBox) {
+    game.windows().showModeless(FormId::Ending);
+    Form& ending = *game.windows().find(FormId::Ending);
+    // At first the text reaches below the box, later above it: the box's sunken edge shows all round.
+    for (const int ticks : {0, 120}) {
+        SCOPED_TRACE(ticks);
+        for (int k = 0; k < ticks; ++k) ending.tick();
+        settle();
+        QWidget* box = desktop.controlWidget(FormId::Ending, "Picture1");
+        ASSERT_NE(box, nullptr);
+        const QImage img = box->grab().toImage();
+        const int middle = img.width() / 2, h = img.height();
+        const struct {
+            int y;
+            QColor edge;
+        } rows[] = {{0, QColor(0x80, 0x80, 0x80)},
+                    {1, Qt::black},
+                    {h - 2, QColor(0xC0, 0xC0, 0xC0)},
+                    {h - 1, Qt::white}};
+        for (const auto& r : rows)
+            EXPECT_EQ(img.pixelColor(middle, r.y).name().toStdString(), r.edge.name().toStdString())
+                << "row " << r.y;
+    }
+    game.windows().unload(FormId::Ending);
+}
+
+// Dark pixels of a picture of black text on white.
+struct Ink {
+    int pixels = 0;
+    int pieces = 0; // runs of pixels that touch, also at a corner: the strokes that stand apart
+    int right = -1; // the rightmost inked column
+};
+
+Ink inkOf(const QImage& picture) {
+    const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+    const int w = img.width(), h = img.height();
+    std::vector<char> dark(static_cast<std::size_t>(w * h)), seen(dark.size());
+    Ink ink;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                dark[static_cast<std::size_t>(y * w + x)] = 1;
+                ++ink.pixels;
+                ink.right = std::max(ink.right, x);
+            }
+    std::vector<int> todo;
+    for (int start = 0; start < w * h; ++start) {
+        if (!dark[static_cast<std::size_t>(start)] || seen[static_cast<std::size_t>(start)]) continue;
+        ++ink.pieces;
+        todo.push_back(start);
+        seen[static_cast<std::size_t>(start)] = 1;
+        while (!todo.empty()) {
+            const int at = todo.back();
+            todo.pop_back();
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = at % w + dx, y = at / w + dy;
+                    if (x < 0 || y < 0 || x >= w || y >= h) continue;
+                    const auto next = static_cast<std::size_t>(y * w + x);
+                    if (dark[next] && !seen[next]) {
+                        seen[next] = 1;
+                        todo.push_back(y * w + x);
+                    }
+                }
+        }
+    }
+    return ink;
+}
+
+TEST_F(ControlText, BoldKeepsTheStrokesOfDenseCharactersApart) {
+    // The bold headings and names are drawn in the bitmap song, which has no bold of its own.
+    const QFont bold = controlFont(FontSpec{9, true, false});
+    ASSERT_EQ(QFontInfo(bold).family(), QStringLiteral("WenQuanYi Bitmap Song"))
+        << "the program font (xfonts-wqy) is missing";
+    ASSERT_TRUE(struckBold(bold));
+
+    const char* heading = "== 选择剽窃哪部漫画？ == 无期限 漫画销售额排名";
+    showScript([&](ScriptForm& f) {
+        f.caption = "粗体";
+        f.setSize(6000, 3000);
+        for (int i = 0; i < 2; ++i)
+            f.add(ControlKind::Label, "Label1", i)
+                .atPx(8, 8 + 20 * i, 340, 16)
+                .text(heading)
+                .back(colors::White)
+                .sized(9, i == 1);
+        Control& picture = f.add(ControlKind::PictureBox, "Picture1").atPx(8, 56, 340, 40);
+        picture.draw.clear(colors::White);
+        picture.draw.text(0, 2, heading, colors::Black, 12, false);
+        picture.draw.text(0, 22, heading, colors::Black, 12, true);
+    });
+    settle();
+    auto* picture = widget<PictureWidget>(ScriptForm::kId, "Picture1");
+    ASSERT_NE(picture, nullptr);
+    const QImage sheet = picture->canvas();
+    const struct {
+        const char* where;
+        QImage regular, bold;
+    } drawn[] = {
+        {"label", desktop.controlWidget(ScriptForm::kId, "Label1", 0)->grab().toImage(),
+         desktop.controlWidget(ScriptForm::kId, "Label1", 1)->grab().toImage()},
+        {"picture box", sheet.copy(0, 0, sheet.width(), 20), sheet.copy(0, 20, sheet.width(), 20)},
+    };
+    for (const auto& d : drawn) {
+        SCOPED_TRACE(d.where);
+        const Ink regular = inkOf(d.regular), thick = inkOf(d.bold);
+        ASSERT_GT(regular.pixels, 0);
+        // No two strokes that stand apart in the regular text touch in the bold one...
+        EXPECT_EQ(thick.pieces, regular.pieces);
+        // ...which still reads as bold, and is one pixel wider at most, as the fit of a text counts it.
+        EXPECT_GT(thick.pixels, regular.pixels + regular.pixels / 10);
+        EXPECT_LE(thick.right, regular.right + 1);
+    }
+}
+
+} // namespace
+} // namespace ink::desktop::testing

@@ -1,0 +1,119 @@
+// Pictures of the windows whose text shows bold headings and names, long articles and the ending's
+// scrolling text, with the values of a late game, for looking at by eye. Run by hand under a window
+// manager with QT_QPA_PLATFORM=xcb, --gtest_also_run_disabled_tests and
+// --gtest_filter='*TextLookScreenshots*'; they go to INKMOOR_SHOT_DIR (or /tmp) as inkmoor_*.png.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "frame/main_window.h"
+#include "market/comic_market.h"
+#include "market/market_step.h"
+#include "market/press_windows.h"
+#include "qt_desktop.h"
+#include "state/game_state.h"
+#include "ui/windows.h"
+
+namespace ink::desktop {
+namespace {
+
+// The window as the player sees it: with the window manager's frame where there is one.
+void save(QWidget* w, const char* name) {
+    ASSERT_NE(w, nullptr);
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 300) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    const QString dir = qEnvironmentVariableIsEmpty("INKMOOR_SHOT_DIR")
+                            ? QStringLiteral("/tmp")
+                            : qEnvironmentVariable("INKMOOR_SHOT_DIR");
+    QDir().mkpath(dir);
+    const QString path = QStringLiteral("%1/inkmoor_%2.png").arg(dir, QLatin1String(name));
+    QPixmap shot;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QRect frame =
+            w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        shot = w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    } else {
+        shot = w->grab();
+    }
+    EXPECT_TRUE(shot.save(path)) << path.toStdString();
+}
+
+TEST(TextLookScreenshots, DISABLED_HeadingsArticlesAndTheEnding) {
+    QtDesktop desktop;
+    Game game(&desktop);
+    desktop.attach(game);
+    StartProgram(game);
+    ResetGameState(game.state());
+    GameOn(game);
+    auto& s = game.state();
+    s.PlayerName = "山田";
+    s.PlayerName2 = "太郎太郎";
+    s.PlayerMoney = 256'814'313;
+    s.ComicCount = 2;
+    s.ComicTitle[0] = "一二三四五六七八九十一", s.ComicState[0] = 7;
+    s.ComicCopiesSold[0] = 256'814'313, s.ComicVolumeCount[0] = 40;
+    s.ComicTitle[1] = "星之海";
+    auto show = [&](FormId id, const char* name) {
+        game.windows().showModeless(id);
+        desktop.syncAll();
+        save(desktop.windowOf(id), name);
+        game.windows().unload(id);
+        desktop.syncAll();
+    };
+
+    show(FormId::PlagiarismChooser, "form50_plagiarism");
+
+    s.PublisherPrizeEdition[0] = 12, s.PublisherPrizeEdition[3] = 7;
+    show(FormId::TrophyCabinet, "form12_trophies");
+
+    for (int i = 0; i < 3; ++i) {
+        s.SlotKind[i] = i == 0 ? 0 : 1;
+        s.SlotTitle[i] = s.ComicTitle[0];
+        s.SlotProgress[i] = 30 + 20 * i;
+        s.SlotWorkNeeded[i] = 100;
+        s.SlotDaysLeft[i] = i == 0 ? -1 : 12 * i;
+    }
+    game.windows().showModeless(FormId::ProductionProgress);
+    for (int k = 0; k < 3; ++k) game.windows().find(FormId::ProductionProgress)->tick();
+    desktop.syncAll();
+    save(desktop.windowOf(FormId::ProductionProgress), "form06_progress");
+    game.windows().unload(FormId::ProductionProgress);
+
+    AddPlayerSeries(game, 0);
+    SellMarketSeries(game);
+    for (const auto& [id, name] : {std::pair{FormId::SalesRanking, "form60_sales_ranking"},
+                                   std::pair{FormId::AssetRanking, "form61_asset_ranking"}}) {
+        game.windows().showModeless(id);
+        game.windows().find(id)->tick();
+        desktop.syncAll();
+        save(desktop.windowOf(id), name);
+        game.windows().unload(id);
+    }
+
+    game.windows().load(FormId::Article).ctl("Label1").caption = FanLetterText(s, 1);
+    show(FormId::Article, "form54_fan_letter");
+    s.ElementName[1][0] = "少年层", s.ElementName[2][0] = "搞笑漫画";
+    game.windows().load(FormId::Article).ctl("Label1").caption = FeatureArticleText(s, 3, 1);
+    show(FormId::Article, "form54_feature");
+
+    // The ending halfway: its text scrolled up through the middle of the viewing box.
+    game.windows().showModeless(FormId::Ending);
+    for (int k = 0; k < 120; ++k) game.windows().find(FormId::Ending)->tick();
+    desktop.syncAll();
+    save(desktop.windowOf(FormId::Ending), "form17_ending");
+    game.windows().unload(FormId::Ending);
+}
+
+} // namespace
+} // namespace ink::desktop
