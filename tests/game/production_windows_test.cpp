@@ -135,7 +135,7 @@ TEST(Production, OwnStoryFromTheCommandToItsRecord) {
         f.unloadMe();
     });
     RunUntil(st.t, 11, 0); // 169 at 10:00, 171 at 11:00
-    EXPECT_EQ(handedOn, st.windows().isRegistered(FormId::NewComic));
+    EXPECT_TRUE(handedOn);
     ASSERT_EQ(s.ComicCount, 1);
     EXPECT_EQ(s.ComicTitle[0], "山间小镇");
     EXPECT_EQ(s.ComicState[0], COMIC_STATE_FINISHED);
@@ -509,7 +509,7 @@ TEST(FinishedComic, ACommissionIsDeliveredAndDuplicateTitlesAreRefused) {
         f.unloadMe();
     });
     st.windows().showModal(FormId::FinishedComicTitle);
-    EXPECT_EQ(delivered, st.windows().isRegistered(FormId::Delivery));
+    EXPECT_TRUE(delivered);
     EXPECT_EQ(st.t.player.messages(),
               (std::vector<std::string>{"请选择其他的名称，这个名称已经被之前的漫画使用过了。"}));
     ASSERT_EQ(s.ComicCount, 2);

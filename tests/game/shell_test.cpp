@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/conversation_box.h"
 #include "core/money.h"
 #include "core/shell.h"
@@ -263,4 +265,21 @@ TEST(ConversationBox, OneLineClosesAtTheSecondClickAndThePresidentHasHisOwnFaces
     });
     ShowConversation(t.game, "出版社 社长");
     EXPECT_EQ(s.TalkSpeakerSet, 0);
+}
+
+// Every window the game opens has its maker from the start, and a window without one fails at once
+// instead of silently never appearing: a lost registration shows in the first test that opens it.
+TEST(WindowRegistry, EveryWindowIsRegisteredAndAnUnregisteredOneFailsLoudly) {
+    ScriptedGame t;
+    Windows& windows = t.game.windows();
+    for (int n = 0; n < kFormCount; ++n) {
+        const auto id = static_cast<FormId>(n);
+        if (id == FormId::Unused22) continue;
+        EXPECT_TRUE(windows.isRegistered(id)) << "window " << n;
+    }
+    ASSERT_FALSE(windows.isRegistered(FormId::Unused22));
+    EXPECT_THROW(windows.showModal(FormId::Unused22), std::logic_error);
+    EXPECT_THROW(windows.showModeless(FormId::Unused22), std::logic_error);
+    EXPECT_FALSE(windows.isLoaded(FormId::Unused22));
+    EXPECT_TRUE(t.player.shown().empty());
 }

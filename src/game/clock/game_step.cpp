@@ -80,7 +80,7 @@ bool RunHour(Game& game) {
     s.WinRefresh[60] = 1;
     // Every hour, every comic: at full capacity the volume sales below see 641 comics with up to 501
     // volumes each, so what they do per volume must stay a few nanoseconds (a comic without sales
-    // returns at once) for the hour turn to keep within its 2 ms.
+    // returns at once) for the hour turn to keep within its 10 ms, one tick at the fastest speed.
     for (int comic = 0; comic < s.ComicCount && comic < Capacity(s.ComicTitle); ++comic) {
         EarnFilmIncome(game, comic);
         if (Ended(game)) return false;

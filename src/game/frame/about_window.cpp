@@ -77,7 +77,7 @@ void CheatWindow::Click(Control& c) {
     if (c.is("Command1")) {
         unloadMe();
         g.windows().unload(FormId::About);
-        if (g.windows().isRegistered(FormId::Ending)) g.windows().showModal(FormId::Ending);
+        g.windows().showModal(FormId::Ending);
     } else if (c.is("Command2")) {
         for (int row = 0; row < s.ThemeCount && row < static_cast<int>(s.ThemeKnowledge.size()); ++row)
             s.ThemeKnowledge[row] = 99;

@@ -158,7 +158,7 @@ void MainFrame::Timer(Control& c) {
         caption = DateCaption(s);
     }
     // 5. The end of the tutorial.
-    if (s.TutorialStep == 12 && g.windows().isRegistered(FormId::TutorialStart)) {
+    if (s.TutorialStep == 12) {
         g.windows().unload(FormId::TutorialGuide);
         g.windows().showModal(FormId::TutorialStart);
     }
@@ -310,7 +310,7 @@ void ChangeToolStyle(Game& game) {
         game.windows().unload(FormId::ToolWindow);
         main.ctl("Picture1").visible = true;
     } else {
-        if (game.windows().isRegistered(FormId::ToolWindow)) game.windows().showModeless(FormId::ToolWindow);
+        game.windows().showModeless(FormId::ToolWindow);
         main.ctl("Picture1").visible = false;
     }
 }

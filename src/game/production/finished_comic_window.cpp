@@ -172,10 +172,10 @@ void FinishedComicTitleWindow::Click(Control& c) {
     if (n < 0) return;
     if (s.ComicState[n] == COMIC_STATE_COMMISSION_SENT) {
         s.WinMode[18] = 0;
-        if (g.windows().isRegistered(FormId::Delivery)) g.windows().showModal(FormId::Delivery);
+        g.windows().showModal(FormId::Delivery);
     } else {
         s.WinMode[5] = CREATION_MODE_NEW;
-        if (g.windows().isRegistered(FormId::NewComic)) g.windows().showModal(FormId::NewComic);
+        g.windows().showModal(FormId::NewComic);
     }
 }
 

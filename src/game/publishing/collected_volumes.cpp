@@ -6,11 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <type_traits>
-
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 #include "clock/event_queue.h"
 #include "clock/work_state.h"
@@ -143,6 +138,11 @@ inline int64_t LiveCopies(double p, const ComicHour& hour, int64_t roll) {
     return copies;
 }
 
+// The copies a dead volume sells in the hour before the stock and sleep count: 0 or 2.
+template <class Draws> inline int64_t DeadCopies(Draws& draws) {
+    return 2 * draws.roll(2);
+}
+
 // Never more than the stock, and never a stock below 0.
 inline int64_t Shipped(int64_t copies, const ComicHour& hour, int64_t stock) {
     if (hour.sleeping) copies = Halved(copies);
@@ -172,7 +172,7 @@ bool SellVolume(Game& game, int c, int j, int64_t& deadStock, ComicHour& hour, D
             hour = ReadComicHour(s, c);
         }
     } else {
-        copies = 2 * draws.roll(2);
+        copies = DeadCopies(draws);
         deadStock += s.VolumeStock[c][j];
     }
     copies = Shipped(copies, hour, s.VolumeStock[c][j]);
@@ -229,7 +229,6 @@ struct RunSums {
 };
 
 // A comic's volume rows as the hour reads and writes them.
-static_assert(sizeof(Currency) == sizeof(int64_t), "a price is read four at a time as its units");
 struct VolumeRows {
     double* popularity;
     int64_t* stock;
@@ -238,183 +237,10 @@ struct VolumeRows {
     const int32_t* millionShown;
 };
 
-// Off only for comparing with the one-by-one sale.
-bool wideSalesOn = true;
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-
-#define INK_AVX2 __attribute__((target("avx2"), always_inline)) inline
-
-// A whole number from 0 to 2^52 as a double: put in the mantissa of 2^52, then 2^52 taken off.
-INK_AVX2 __m256d WholeToDouble(__m256i small) {
-    const __m256i magicBits = _mm256_set1_epi64x(0x4330000000000000LL);
-    return _mm256_sub_pd(_mm256_castsi256_pd(_mm256_or_si256(small, magicBits)),
-                         _mm256_castsi256_pd(magicBits));
-}
-
-INK_AVX2 __m256d FloorOf(__m256d x) {
-    return _mm256_round_pd(x, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
-}
-
-// A whole number of copies from 0 to 2^62 halved (each time dropping the half copy) for as long as
-// it reaches the cap: its whole part over 2^n for the least n that brings it below. With 2^k the
-// largest power of 2 not above the cap, and 2^e that of the number, n is e - k or one more (never
-// below 0), so the number is scaled by 2^-(e-k) and halved once more when still at the cap.
-INK_AVX2 __m256d BelowCap(__m256d copies, __m256d cap, __m256i capExponent) {
-    const __m256i e = _mm256_srli_epi64(_mm256_castpd_si256(copies), 52);
-    __m256i n = _mm256_sub_epi64(e, capExponent);
-    n = _mm256_and_si256(n, _mm256_cmpgt_epi64(n, _mm256_setzero_si256()));
-    const __m256d scale =
-        _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_sub_epi64(_mm256_set1_epi64x(1023), n), 52));
-    __m256d y = _mm256_mul_pd(copies, scale);
-    y = _mm256_blendv_pd(y, _mm256_mul_pd(y, _mm256_set1_pd(0.5)), _mm256_cmp_pd(y, cap, _CMP_GE_OQ));
-    return FloorOf(y);
-}
-
-INK_AVX2 int64_t LaneSum(__m256i v) {
-    alignas(32) int64_t lane[4];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lane), v);
-    return lane[0] + lane[1] + lane[2] + lane[3];
-}
-
-bool WideSalesAvailable() {
-    static const bool available = __builtin_cpu_supports("avx2");
-    return available && wideSalesOn;
-}
-
-// Sells volumes four at a time from `j` on, with the game's own generator, for as long as all four
-// of a group sell exactly as they would one by one and none of them can end the run: a group with a
-// volume that would break the run, could win the prize draw, or has numbers outside the ranges in
-// which the four-wide sums are exact, is left unsold, and the generator as it was before it. Returns
-// the first volume not sold. Every number comes out as the one-by-one sale gives it.
-__attribute__((target("avx2"))) int SellCleanGroups(const VolumeRows& rows, int j, int volumes,
-                                                    const ComicHour& hour, bool prizeOpen,
-                                                    int64_t totalBefore, Random& generator, RunSums& sums) {
-    const __m256d zero = _mm256_setzero_pd();
-    const __m256i zeroI = _mm256_setzero_si256(), allOnes = _mm256_set1_epi64x(-1);
-    const __m256d hundred = _mm256_set1_pd(100), twenty = _mm256_set1_pd(20), one = _mm256_set1_pd(1);
-    const __m256d royaltyScale = _mm256_set1_pd(10.0 * Currency::kScale);
-    const __m256d eleven = _mm256_set1_pd(11);
-    const __m256d score = _mm256_set1_pd(hour.score), cap = _mm256_set1_pd(static_cast<double>(hour.cap));
-    // The cap's biased exponent, as the number's bits hold it.
-    const __m256i capExponent = _mm256_set1_epi64x(1023 + std::ilogb(static_cast<double>(hour.cap)));
-    const __m256d highest = _mm256_set1_pd(9.0e18), sign = _mm256_set1_pd(-0.0);
-    const __m256d mostPopular = _mm256_set1_pd(1.0e15);
-    const __m256i nearMillion = _mm256_set1_epi64x(kMillion - kMostCopiesAnHour);
-    const __m256i ten = _mm256_set1_epi64x(10), thirty = _mm256_set1_epi64x(kPrizeChance);
-    // The generator in registers: the rows' stores cannot reach it.
-    Random rng = generator;
-    __m256i copiesSum = zeroI, deadSum = zeroI;
-    __m256d royaltySum = zero;
-    for (; j + 4 <= volumes; j += 4) {
-        const __m256d p = _mm256_loadu_pd(rows.popularity + j);
-        const __m256i stock = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.stock + j));
-        const __m256i sold = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.sold + j));
-        const __m256i units = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.price + j));
-
-        const Random before = rng;
-        const uint64_t w0 = rng.nextWord(), w1 = rng.nextWord(), w2 = rng.nextWord(), w3 = rng.nextWord();
-        const __m256i words = _mm256_set_epi64x(static_cast<int64_t>(w3), static_cast<int64_t>(w2),
-                                                static_cast<int64_t>(w1), static_cast<int64_t>(w0));
-        const __m256i prize = _mm256_srli_epi64(_mm256_mul_epu32(words, thirty), 32);
-
-        // A dead volume sells 0 or 2 copies.
-        const __m256d live = _mm256_cmp_pd(p, zero, _CMP_GT_OQ);
-        __m256i copies = _mm256_slli_epi64(_mm256_srli_epi64(words, 63), 1);
-        __m256d decayed = p;
-        __m256i stop = zeroI;
-        if (!_mm256_testz_pd(live, live)) {
-            // A live volume's numbers must stay in the ranges in which these sums are exact, or it
-            // goes one by one.
-            const __m256d roll =
-                WholeToDouble(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(words, 32), ten), 32));
-            const __m256d q0 = _mm256_div_pd(_mm256_mul_pd(p, p), twenty);
-            const __m256d q1 = _mm256_div_pd(_mm256_mul_pd(score, p), twenty);
-            const __m256d x = _mm256_add_pd(_mm256_add_pd(q0, q1), _mm256_mul_pd(eleven, roll));
-            const __m256d inRange =
-                _mm256_and_pd(_mm256_cmp_pd(_mm256_andnot_pd(sign, x), highest, _CMP_LT_OQ),
-                              _mm256_cmp_pd(p, mostPopular, _CMP_LT_OQ));
-            decayed = _mm256_blendv_pd(
-                p, _mm256_sub_pd(_mm256_sub_pd(p, FloorOf(_mm256_div_pd(p, hundred))), one), live);
-            // Halved while at the cap, in one step (0 in the lanes that do not sell this way).
-            const __m256d sells =
-                BelowCap(_mm256_and_pd(_mm256_max_pd(FloorOf(x), zero), _mm256_and_pd(live, inRange)), cap,
-                         capExponent);
-            copies = _mm256_blendv_epi8(copies, _mm256_cvtepi32_epi64(_mm256_cvttpd_epi32(sells)),
-                                        _mm256_castpd_si256(live));
-            // Out of range, or due a reprint: the one-by-one sale takes it.
-            const __m256i reprintDue = _mm256_and_si256(
-                _mm256_cmpeq_epi64(stock, zeroI),
-                _mm256_castpd_si256(_mm256_and_pd(live, _mm256_cmp_pd(decayed, zero, _CMP_GT_OQ))));
-            stop = _mm256_or_si256(reprintDue, _mm256_castpd_si256(_mm256_andnot_pd(inRange, live)));
-        }
-        if (hour.sleeping) copies = _mm256_srli_epi64(copies, 1);
-
-        // Also stopped at: a volume that may reach a million copies unannounced, and a negative price
-        // or one whose royalty the four-wide sums would not give exactly.
-        const __m256i nearMillionNow = _mm256_cmpgt_epi64(sold, nearMillion);
-        if (!_mm256_testz_si256(nearMillionNow, nearMillionNow)) {
-            const __m128i shown = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows.millionShown + j));
-            stop = _mm256_or_si256(
-                stop, _mm256_and_si256(nearMillionNow,
-                                       _mm256_cvtepi32_epi64(_mm_cmpeq_epi32(shown, _mm_setzero_si128()))));
-        }
-        const __m256i priceOut =
-            _mm256_xor_si256(_mm256_cmpeq_epi64(_mm256_srli_epi64(units, 37), zeroI), allOnes);
-        stop = _mm256_or_si256(stop, priceOut);
-
-        // Never more than the stock, and never a stock below 0.
-        __m256i shipped = copies;
-        const __m256i floorStock = _mm256_andnot_si256(_mm256_cmpgt_epi64(zeroI, stock), stock);
-        shipped = _mm256_blendv_epi8(shipped, floorStock, _mm256_cmpgt_epi64(shipped, floorStock));
-
-        if (!_mm256_testz_si256(stop, stop)) {
-            rng = before;
-            break;
-        }
-        if (prizeOpen && !_mm256_testz_si256(_mm256_cmpeq_epi64(prize, zeroI), allOnes) &&
-            totalBefore + sums.copies + LaneSum(copiesSum) + LaneSum(shipped) >= kPrizeCopies) {
-            rng = before;
-            break;
-        }
-
-        // Copies below 2^12 at a price below 2^37 units: the product is exact, and the whole part of
-        // its rounded quotient (below 2^33, rounded far finer than 1/100,000) is the exact one.
-        if (!_mm256_testz_si256(shipped, shipped))
-            royaltySum = _mm256_add_pd(
-                royaltySum, FloorOf(_mm256_div_pd(_mm256_mul_pd(WholeToDouble(shipped), WholeToDouble(units)),
-                                                  royaltyScale)));
-        copiesSum = _mm256_add_epi64(copiesSum, shipped);
-        deadSum = _mm256_add_epi64(deadSum, _mm256_andnot_si256(_mm256_castpd_si256(live), stock));
-        _mm256_storeu_pd(rows.popularity + j, decayed);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(rows.sold + j), _mm256_add_epi64(sold, shipped));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(rows.stock + j), _mm256_sub_epi64(stock, shipped));
-    }
-    generator = rng;
-    sums.copies += LaneSum(copiesSum);
-    sums.dead += LaneSum(deadSum);
-    // Each lane's sum, of at most 126 royalties below 2^33, is a whole number below 2^53, so exact.
-    alignas(32) double royalties[4];
-    _mm256_store_pd(royalties, royaltySum);
-    for (double r : royalties) sums.royalties += static_cast<int64_t>(r);
-    return j;
-}
-#else
-// Elsewhere the volumes sell one by one.
-bool WideSalesAvailable() {
-    return false;
-}
-
-int SellCleanGroups(const VolumeRows&, int j, int, const ComicHour&, bool, int64_t, Random&, RunSums&) {
-    return j;
-}
-#endif
-
 // Sells volumes from `first` on for as long as none of them can show a window: stops before a volume
 // that is due a reprint, may reach a million copies unannounced or has a negative price, and after
 // a volume whose prize draw wins. Sums kept in registers instead of on the state, for the every-hour
-// cost of hundreds of thousands of volumes. With the game's own generator on a processor that can,
-// the volumes go four at a time wherever they sell exactly as they would one by one.
+// cost of hundreds of thousands of volumes.
 template <class Draws>
 QuietRun SellQuietly(GameState& s, int c, int first, int volumes, const ComicHour& hour, Draws&& draws,
                      int64_t& deadStock) {
@@ -438,7 +264,7 @@ QuietRun SellQuietly(GameState& s, int c, int first, int volumes, const ComicHou
             copies = LiveCopies(p, hour, draws.roll(10));
             rows.popularity[j] = decayed;
         } else {
-            copies = 2 * draws.roll(2);
+            copies = DeadCopies(draws);
             sums.dead += inStock;
         }
         copies = Shipped(copies, hour, inStock);
@@ -452,20 +278,7 @@ QuietRun SellQuietly(GameState& s, int c, int first, int volumes, const ComicHou
         return true;
     };
     int j = first;
-    bool wide = false;
-    if constexpr (std::is_same_v<std::decay_t<Draws>, OwnDraws>) wide = WideSalesAvailable();
-    bool going = true;
-    while (going && j < volumes && !prizeDue) {
-        int end = volumes;
-        if constexpr (std::is_same_v<std::decay_t<Draws>, OwnDraws>) {
-            if (wide) {
-                j = SellCleanGroups(rows, j, volumes, hour, prizeOpen, totalBefore, draws.rng, sums);
-                // The group that stopped them, or the last few, one by one.
-                end = std::min(j + 4, volumes);
-            }
-        }
-        while (j < end && !prizeDue && (going = sellOne(j))) ++j;
-    }
+    while (j < volumes && !prizeDue && sellOne(j)) ++j;
     deadStock += sums.dead;
     QuietRun run;
     run.next = j;
@@ -519,10 +332,6 @@ constexpr NewsKind kNews[4] = {
 };
 
 } // namespace
-
-void SellVolumesSeveralAtATime(bool on) {
-    wideSalesOn = on;
-}
 
 int64_t FirstPrintRun(double popularity) {
     return popularity < 200 ? 50'000 : popularity < 400 ? 100'000 : 150'000;

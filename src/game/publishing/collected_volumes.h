@@ -19,9 +19,6 @@ int64_t VolumeSalesCap(int animeState, int filmState);
 // The bestseller roll's odds (one chance in the result) for the roll k = 0..3, the serial's end and
 // its score; never below 30.
 int64_t BestsellerOdds(int k, bool serialEnded, double score);
-// With the game's own generator the hour's volumes sell several at a time where the processor can
-// and each volume sells exactly as it would alone; off, they sell one by one (for comparing).
-void SellVolumesSeveralAtATime(bool on);
 
 // "单行本发售": the caller fills the title, price and volume count and hands the comic in WinArg(47).
 // Its button brings a serial's first volume into the comic market and adds fame.

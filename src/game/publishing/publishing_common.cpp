@@ -52,8 +52,4 @@ void ShowFeeNotice(Game& game, const std::string& line, int64_t amount) {
     game.windows().showModal(FormId::FeeNotice);
 }
 
-void ShowModalIfBuilt(Game& game, FormId id) {
-    if (game.windows().isRegistered(id)) game.windows().showModal(id);
-}
-
 } // namespace ink::pub

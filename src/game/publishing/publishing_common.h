@@ -47,8 +47,5 @@ void Talk(Game& game, std::initializer_list<std::string> lines, const std::strin
 // The fee notice ("稿费"): the line and the amount as money, shown until "接受".
 void ShowFeeNotice(Game& game, const std::string& line, int64_t amount);
 
-// Shows a window of another part of the game modally when it exists in this build.
-void ShowModalIfBuilt(Game& game, FormId id);
-
 } // namespace pub
 } // namespace ink

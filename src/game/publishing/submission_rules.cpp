@@ -9,6 +9,7 @@
 #include "publishing/publishing_rules.h"
 #include "publishing/publishing_step.h"
 #include "state/table.h"
+#include "ui/windows.h"
 
 namespace ink {
 
@@ -73,7 +74,7 @@ bool JudgeEntry(Game& game, int c) {
     Talk(game, {"  今天是新人奖的发表日。"}, "出版社的人");
     s.ComicAwardPlace[c] = place;
     s.WinArg[44] = c;
-    ShowModalIfBuilt(game, FormId::NewcomerAwardPage);
+    game.windows().showModal(FormId::NewcomerAwardPage);
     if (s.GameRunning != 1) return false;
     s.MagazineAccepted[submitted] = 1;
     s.ComicFee[c] = money;

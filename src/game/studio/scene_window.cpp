@@ -54,11 +54,6 @@ bool ValidSprite(const GameState& s, int id) {
 
 } // namespace
 
-std::string RoomPicture(int house) {
-    const Room* room = RoomOf(house);
-    return room ? room->picture : "";
-}
-
 void ComposeScene(GameState& s, int w, int h, DrawList& out) {
     s.SpriteDrawCount = 0;
     const int active = std::clamp(s.SpriteActiveCount, 0, Capacity(s.SpriteActiveList));

@@ -14,9 +14,6 @@ namespace ink {
 // SpriteDrawList, SpriteSortKey and SpriteDrawCount; changes nothing else in the pool.
 void ComposeScene(GameState& s, int w, int h, DrawList& out);
 
-// The room picture of a house level, or an empty text for a level that has none.
-std::string RoomPicture(int house);
-
 class SceneWindow : public Form {
   public:
     explicit SceneWindow(Game& game);
