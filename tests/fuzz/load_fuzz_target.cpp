@@ -1,21 +1,90 @@
 // The loader under libFuzzer: any bytes either fail to read with a message, or read into a state
 // whose every value lies within its range and that saves to a file which reads back the same. The
 // reader's quick way through the plain items and the item-by-item reading agree on every input.
+// A file that is taken is then played for a game day, as the load command starts it, with every
+// window the day opens answered, and what the day leaves must save and read back again.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/game.h"
+#include "frame/main_window.h"
+#include "saveload/save_commands.h"
 #include "saveload/save_file.h"
 #include "state/game_state.h"
+#include "ui/form.h"
+#include "ui/null_desktop.h"
+#include "ui/windows.h"
 
 namespace {
 
 [[noreturn]] void fail(const char* what, const std::string& detail) {
     std::fprintf(stderr, "load fuzz: %s: %s\n", what, detail.c_str());
     std::abort();
+}
+
+// A player who answers every modal window at once: a message box with its button, a yes/no box
+// with "no", a conversation read to its end, and any other window after its timers ran a few times.
+class AnsweringDesktop : public ink::NullDesktop {
+  public:
+    void showModal(ink::Form& form) override {
+        using ink::FormId;
+        ink::Windows& windows = form.game().windows();
+        auto open = [&] { return windows.find(form.id()) == &form; };
+        ink::Windows::EventScope scope(windows);
+        if (++depth_ > 8) {
+            // A window that opens windows without end: closing it is answer enough.
+            form.unloadMe();
+        } else if (form.id() == FormId::MessageBox) {
+            form.click("Command1", 0);
+        } else if (form.id() == FormId::YesNoBox) {
+            form.click("Command1", 1);
+        } else if (form.id() == FormId::ConversationBox) {
+            for (int n = 0; n < 200 && open(); ++n) {
+                for (int k = 0; k < 40 && open(); ++k) form.tick();
+                if (open()) form.click("Command1");
+            }
+        } else {
+            std::vector<std::pair<std::string, int>> timers;
+            for (const ink::Control& c : form.controls())
+                if (c.kind == ink::ControlKind::Timer) timers.emplace_back(c.name, c.index);
+            for (int n = 0; n < 3 && open(); ++n)
+                for (const auto& [name, index] : timers)
+                    if (open()) form.tick(name, index);
+        }
+        if (open()) form.unloadMe();
+        --depth_;
+    }
+
+  private:
+    int depth_ = 0;
+};
+
+// One game on the main frame, kept from run to run as the program keeps its one game.
+struct Player {
+    AnsweringDesktop desktop;
+    ink::Game game{&desktop};
+    Player() { ink::StartProgram(game); }
+};
+
+// A game day of clock steps with time passing at home, as the advance-time command lets it pass.
+void PlayADay(ink::Game& game) {
+    auto& s = game.state();
+    ink::Form* main = game.windows().find(ink::FormId::MainFrame);
+    if (!main) fail("no main frame after a load", "");
+    s.ActivityKind = 2;
+    s.ClockMinutesPerStep = 30;
+    s.ActivityTimeAdvance = 1;
+    const int day = s.ClockDay;
+    for (int n = 0; n < 3000 && s.ClockDay == day && s.GameRunning == 1; ++n) {
+        main->tick();
+        if (ink::Form* scene = game.windows().find(ink::FormId::Scene)) scene->tick();
+    }
 }
 
 } // namespace
@@ -48,5 +117,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetGameState(*again);
     if (auto f = save::DecodeSaveFile(first.bytes, *again)) fail("its own save does not read", *f);
     if (save::EncodeSaveFile(*again).bytes != first.bytes) fail("its own save reads back differently", "");
+
+    // The accepted file, played: started as the load command starts it, for a day.
+    static Player* const player = new Player;
+    Game& game = player->game;
+    save::ClearCounters(game.spareState());
+    if (auto f = save::DecodeSaveFile(bytes, game.spareState())) fail("a second reading failed", *f);
+    try {
+        StartDecodedGame(game);
+        PlayADay(game);
+    } catch (const std::exception& e) {
+        fail("a day of play threw", e.what());
+    }
+    const auto afterADay = save::RangeProblems(game.state());
+    if (!afterADay.empty()) fail("a day of play left a value out of range", afterADay.front());
+    const auto saved = save::EncodeSaveFile(game.state());
+    if (!saved.problem.empty()) fail("the day's game cannot be saved", saved.problem);
+    ResetGameState(*again);
+    if (auto f = save::DecodeSaveFile(saved.bytes, *again)) fail("the day's save does not read", *f);
+    if (auto f = save::CheckCounters(*again)) fail("the day's save has counters out of range", *f);
     return 0;
 }

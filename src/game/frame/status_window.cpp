@@ -61,10 +61,11 @@ std::string wholeText(double v) {
     return numberText(v);
 }
 
+// The share of the frame that the value fills: never more than the frame, however small the cap.
 int barWidth(double value, double cap, int frameWidth) {
-    if (cap <= 0) return 0;
-    double w = value / cap * frameWidth;
-    return w < 0 ? 0 : static_cast<int>(w);
+    if (!(cap > 0)) return 0;
+    const double share = std::clamp(value / cap, 0.0, 1.0);
+    return static_cast<int>(share * frameWidth);
 }
 } // namespace
 
