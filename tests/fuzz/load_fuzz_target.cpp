@@ -1,6 +1,6 @@
 // The loader under libFuzzer: any bytes either fail to read with a message, or read into a state
-// whose every value lies within its range and that saves to a file which reads back the same. The
-// reader's quick way through the plain items and the item-by-item reading agree on every input.
+// that saves to a file which reads back the same (the reader checks every item against its range).
+// The reader's quick way through the plain items and the item-by-item reading agree on every input.
 // A file that is taken is then played for a game day, as the load command starts it, with every
 // window the day opens answered, and what the day leaves must save and read back again.
 #include <cstdint>
@@ -72,7 +72,8 @@ struct Player {
     Player() { ink::StartProgram(game); }
 };
 
-// A game day of clock steps with time passing at home, as the advance-time command lets it pass.
+// A game day of clock steps with time passing at home, as the advance-time command lets it pass:
+// until the clock reads the hour it started at on another day, or the game ends.
 void PlayADay(ink::Game& game) {
     auto& s = game.state();
     ink::Form* main = game.windows().find(ink::FormId::MainFrame);
@@ -80,8 +81,9 @@ void PlayADay(ink::Game& game) {
     s.ActivityKind = 2;
     s.ClockMinutesPerStep = 30;
     s.ActivityTimeAdvance = 1;
-    const int day = s.ClockDay;
-    for (int n = 0; n < 3000 && s.ClockDay == day && s.GameRunning == 1; ++n) {
+    const int day = s.ClockDay, hour = s.ClockHour;
+    for (int n = 0; n < 4000 && s.GameRunning == 1; ++n) {
+        if (s.ClockDay != day && s.ClockHour >= hour) break;
         main->tick();
         if (ink::Form* scene = game.windows().find(ink::FormId::Scene)) scene->tick();
     }
@@ -91,32 +93,38 @@ void PlayADay(ink::Game& game) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace ink;
-    static GameState* const s = new GameState;
     if (size > save::kLargestSaveFile) return 0;
-    ResetGameState(*s);
+    // Each state is set up once; after that a decode needs its counters emptied and nothing more,
+    // as the load command's spare state does.
+    auto fresh = [] {
+        auto* s = new GameState;
+        ResetGameState(*s);
+        return s;
+    };
+    static GameState* const s = fresh();
+    static GameState* const itemByItem = fresh();
+    static GameState* const again = fresh();
+    save::ClearCounters(*s);
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     auto fault = save::DecodeSaveFile(bytes, *s);
-    static GameState* const itemByItem = new GameState;
-    ResetGameState(*itemByItem);
+    save::ClearCounters(*itemByItem);
     const auto slow = save::DecodeSaveFileItemByItem(bytes, *itemByItem);
     if (fault.value_or("") != slow.value_or("") || fault.has_value() != slow.has_value())
         fail("the two ways of reading disagree", fault.value_or("taken") + " / " + slow.value_or("taken"));
-    if (!fault && save::EncodeSaveFile(*s).bytes != save::EncodeSaveFile(*itemByItem).bytes)
-        fail("the two ways of reading give different states", "");
-    if (!fault) fault = save::CheckCounters(*s);
     if (fault) {
         if (fault->empty()) fail("a refusal without a message", "");
         return 0;
     }
-    const auto problems = save::RangeProblems(*s);
-    if (!problems.empty()) fail("accepted a value out of range", problems.front());
-    // What was accepted saves, and the saved file reads back to the same file.
+    // What was accepted saves, the saved file reads back to the same file, and both ways of reading
+    // gave the same state.
     const auto first = save::EncodeSaveFile(*s);
     if (!first.problem.empty()) fail("accepted a file that cannot be saved again", first.problem);
-    static GameState* const again = new GameState;
-    ResetGameState(*again);
+    if (save::EncodeSaveFile(*itemByItem).bytes != first.bytes)
+        fail("the two ways of reading give different states", "");
+    save::ClearCounters(*again);
     if (auto f = save::DecodeSaveFile(first.bytes, *again)) fail("its own save does not read", *f);
     if (save::EncodeSaveFile(*again).bytes != first.bytes) fail("its own save reads back differently", "");
+    if (CheckLoadedGame(*s)) return 0; // refused by the load, with its message
 
     // The accepted file, played: started as the load command starts it, for a day.
     static Player* const player = new Player;
@@ -129,12 +137,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::exception& e) {
         fail("a day of play threw", e.what());
     }
-    const auto afterADay = save::RangeProblems(game.state());
-    if (!afterADay.empty()) fail("a day of play left a value out of range", afterADay.front());
+    // What the day left saves, and a load takes that file (the reader checks every item's range).
     const auto saved = save::EncodeSaveFile(game.state());
     if (!saved.problem.empty()) fail("the day's game cannot be saved", saved.problem);
-    ResetGameState(*again);
+    save::ClearCounters(*again);
     if (auto f = save::DecodeSaveFile(saved.bytes, *again)) fail("the day's save does not read", *f);
-    if (auto f = save::CheckCounters(*again)) fail("the day's save has counters out of range", *f);
+    if (auto f = CheckLoadedGame(*again)) fail("the day's save is refused by the load", *f);
     return 0;
 }
