@@ -1,5 +1,7 @@
 #include "clock/game_step.h"
 
+#include <algorithm>
+
 #include "activities/activities_step.h"
 #include "clock/calendar.h"
 #include "clock/event_queue.h"

@@ -1,5 +1,7 @@
 #include "frame/status_window.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/money.h"
 #include "core/shell.h"
@@ -61,10 +63,12 @@ std::string wholeText(double v) {
     return numberText(v);
 }
 
-// The share of the frame that the value fills: never more than the frame, however small the cap.
+// The value's share of the frame: past the frame above the cap, as the bars are drawn, but never
+// wider than a run of frames that a whole number of pixels holds, however small the cap.
 int barWidth(double value, double cap, int frameWidth) {
     if (!(cap > 0)) return 0;
-    const double share = std::clamp(value / cap, 0.0, 1.0);
+    constexpr double kMostFrames = 64;
+    const double share = std::clamp(value / cap, 0.0, kMostFrames);
     return static_cast<int>(share * frameWidth);
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "production/schedule_window.h"
 
+#include <algorithm>
+
 #include "clock/work_state.h"
 #include "core/game.h"
 #include "core/shell.h"

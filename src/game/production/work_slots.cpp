@@ -1,5 +1,7 @@
 #include "production/work_slots.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/shell.h"
 #include "production/comic_records.h"

@@ -15,6 +15,10 @@ struct VarRange {
     bool orZero = false;
     bool holdsNumbers() const { return lo != 0 || hi != 0; }
     constexpr bool holds(double x) const { return (x >= lo && x <= hi) || (orZero && x == 0); }
+    // The same for a whole number (the bounds are whole numbers well inside a double's exact range).
+    constexpr bool holdsWhole(int64_t w) const {
+        return (w >= static_cast<int64_t>(lo) && w <= static_cast<int64_t>(hi)) || (orZero && w == 0);
+    }
 };
 
 namespace ranges {
