@@ -116,14 +116,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     // What was accepted saves, the saved file reads back to the same file, and both ways of reading
-    // gave the same state.
-    const auto first = save::EncodeSaveFile(*s);
-    if (!first.problem.empty()) fail("accepted a file that cannot be saved again", first.problem);
-    if (save::EncodeSaveFile(*itemByItem).bytes != first.bytes)
+    // gave the same state. The buffers keep their memory from run to run, as the game's does.
+    static std::string buffer1, buffer2;
+    std::string problem;
+    const std::string_view first = save::EncodeSaveFileInto(*s, buffer1, problem);
+    if (!problem.empty()) fail("accepted a file that cannot be saved again", problem);
+    if (save::EncodeSaveFileInto(*itemByItem, buffer2, problem) != first)
         fail("the two ways of reading give different states", "");
     save::ClearCounters(*again);
-    if (auto f = save::DecodeSaveFile(first.bytes, *again)) fail("its own save does not read", *f);
-    if (save::EncodeSaveFile(*again).bytes != first.bytes) fail("its own save reads back differently", "");
+    if (auto f = save::DecodeSaveFile(first, *again)) fail("its own save does not read", *f);
+    if (save::EncodeSaveFileInto(*again, buffer2, problem) != first)
+        fail("its own save reads back differently", "");
     if (CheckLoadedGame(*s)) return 0; // refused by the load, with its message
 
     // The accepted file, played: started as the load command starts it, for a day.
@@ -138,10 +141,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fail("a day of play threw", e.what());
     }
     // What the day left saves, and a load takes that file (the reader checks every item's range).
-    const auto saved = save::EncodeSaveFile(game.state());
-    if (!saved.problem.empty()) fail("the day's game cannot be saved", saved.problem);
+    const std::string_view saved = save::EncodeSaveFileInto(game.state(), buffer1, problem);
+    if (!problem.empty()) fail("the day's game cannot be saved", problem);
     save::ClearCounters(*again);
-    if (auto f = save::DecodeSaveFile(saved.bytes, *again)) fail("the day's save does not read", *f);
+    if (auto f = save::DecodeSaveFile(saved, *again)) fail("the day's save does not read", *f);
     if (auto f = CheckLoadedGame(*again)) fail("the day's save is refused by the load", *f);
     return 0;
 }
