@@ -150,6 +150,14 @@ TEST(SaveCommand, AKilledSaveLeavesNothingBehind) {
         ::waitpid(pid, &status, 0);
         ASSERT_TRUE(caught) << "the saving process was never seen writing";
         EXPECT_TRUE(ReadFile(file) == whole) << "round " << round << ": the save is whole";
+        // Beside it at most the one temporary name of a save killed between naming and renaming.
+        int others = 0;
+        for (const std::string& name : namesIn(dir)) {
+            if (name == "game.tkv") continue;
+            ++others;
+            EXPECT_TRUE(name.rfind(".inkmoor-", 0) == 0 && name.ends_with(".tmp")) << name;
+        }
+        EXPECT_LE(others, 1) << "round " << round;
         // The next save leaves the save alone in the folder.
         ASSERT_EQ(save::WriteSaveFile(*big, file.string()), std::nullopt);
         EXPECT_EQ(namesIn(dir), std::vector<std::string>{"game.tkv"}) << "round " << round;
