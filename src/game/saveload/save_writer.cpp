@@ -286,6 +286,22 @@ bool NoBytesBeyondLayout(const GameState& s, int c) {
            zero(s.VolumeCopiesSold) && zero(s.VolumePrice) && zero(s.VolumeStock);
 }
 
+// Whether the value lies within the range, as OutOfRange() judges it, without a message to make.
+template <class T> bool Holds(const T& v, const VarRange& r) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return CharCount(v) <= r.maxChars;
+    } else if constexpr (std::is_same_v<T, Value>) {
+        if (v.isEmpty()) return true;
+        return v.isText() ? CharCount(v.text()) <= r.maxChars : r.holds(v.number());
+    } else if constexpr (std::is_same_v<T, Currency>) {
+        return r.holds(v.toDouble());
+    } else if constexpr (std::is_integral_v<T>) {
+        return r.holdsWhole(v);
+    } else {
+        return r.holds(static_cast<double>(v));
+    }
+}
+
 // The range of a variable of the state list, by name.
 const VarRange& RangeOf(std::string_view name) {
     for (const VarRef& v : StateVars())
@@ -399,8 +415,7 @@ std::size_t EncodeInto(const GameState& cs, std::string& buffer, std::string& pr
                     for (const PlannedItem& item : line.items) {
                         auto put = [&](auto* cell) {
                             w.item(*cell, first);
-                            if (checkRanges && item.range && OutOfRange(Cell(cell), *item.range))
-                                outOfRange = true;
+                            if (checkRanges && item.range && !Holds(*cell, *item.range)) outOfRange = true;
                         };
                         if (item.lookedUp)
                             std::visit(put, LookedUp(s, g, item, p, j));
