@@ -198,7 +198,9 @@ PlayReport PlayLateGame(Game& game, AutoPlayer& player, int years, uint64_t seed
 
 void FillEveryTable(Game& game) {
     auto& s = game.state();
-    s.ComicCount = Capacity(s.ComicTitle);
+    // Every record but the six that the comics being drawn below will take when they are finished,
+    // as play keeps them (a load refuses a game whose records hold no row for them).
+    s.ComicCount = Capacity(s.ComicTitle) - 6;
     for (int c = 0; c < s.ComicCount; ++c) {
         s.ComicTitle[c] = "漫画" + std::to_string(c);
         s.ComicState[c] = 7;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the save-file loader with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer.
+# Fuzzes the save-file loader with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer; every
+# file the loader takes is played for a game day, as the load command starts it.
 #   scripts/fuzz-load.sh <seconds> [workers]
 # Builds the game with clang in build/fuzz, starts from the committed seeds (saves the game wrote
 # itself) and keeps the grown corpus in build/fuzz/corpus. A finding is written to

@@ -1,15 +1,25 @@
 // The loader under libFuzzer: any bytes either fail to read with a message, or read into a state
-// whose every value lies within its range and that saves to a file which reads back the same. The
-// reader's quick way through the plain items and the item-by-item reading agree on every input.
+// that saves to a file which reads back the same (the reader checks every item against its range).
+// The reader's quick way through the plain items and the item-by-item reading agree on every input.
+// A file that is taken is then played for a game day, as the load command starts it, with every
+// window the day opens answered, and what the day leaves must save and read back again.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/game.h"
+#include "frame/main_window.h"
+#include "saveload/save_commands.h"
 #include "saveload/save_file.h"
 #include "state/game_state.h"
+#include "ui/form.h"
+#include "ui/null_desktop.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -18,35 +28,123 @@ namespace {
     std::abort();
 }
 
+// A player who answers every modal window at once: a message box with its button, a yes/no box
+// with "no", a conversation read to its end, and any other window after its timers ran a few times.
+class AnsweringDesktop : public ink::NullDesktop {
+  public:
+    void showModal(ink::Form& form) override {
+        using ink::FormId;
+        ink::Windows& windows = form.game().windows();
+        auto open = [&] { return windows.find(form.id()) == &form; };
+        ink::Windows::EventScope scope(windows);
+        if (++depth_ > 8) {
+            // A window that opens windows without end: closing it is answer enough.
+            form.unloadMe();
+        } else if (form.id() == FormId::MessageBox) {
+            form.click("Command1", 0);
+        } else if (form.id() == FormId::YesNoBox) {
+            form.click("Command1", 1);
+        } else if (form.id() == FormId::ConversationBox) {
+            for (int n = 0; n < 200 && open(); ++n) {
+                for (int k = 0; k < 40 && open(); ++k) form.tick();
+                if (open()) form.click("Command1");
+            }
+        } else {
+            std::vector<std::pair<std::string, int>> timers;
+            for (const ink::Control& c : form.controls())
+                if (c.kind == ink::ControlKind::Timer) timers.emplace_back(c.name, c.index);
+            for (int n = 0; n < 3 && open(); ++n)
+                for (const auto& [name, index] : timers)
+                    if (open()) form.tick(name, index);
+        }
+        if (open()) form.unloadMe();
+        --depth_;
+    }
+
+  private:
+    int depth_ = 0;
+};
+
+// One game on the main frame, kept from run to run as the program keeps its one game.
+struct Player {
+    AnsweringDesktop desktop;
+    ink::Game game{&desktop};
+    Player() { ink::StartProgram(game); }
+};
+
+// A game day of clock steps with time passing at home, as the advance-time command lets it pass:
+// until the clock reads the hour it started at on another day, or the game ends.
+void PlayADay(ink::Game& game) {
+    auto& s = game.state();
+    ink::Form* main = game.windows().find(ink::FormId::MainFrame);
+    if (!main) fail("no main frame after a load", "");
+    s.ActivityKind = 2;
+    s.ClockMinutesPerStep = 30;
+    s.ActivityTimeAdvance = 1;
+    const int day = s.ClockDay, hour = s.ClockHour;
+    for (int n = 0; n < 4000 && s.GameRunning == 1; ++n) {
+        if (s.ClockDay != day && s.ClockHour >= hour) break;
+        main->tick();
+        if (ink::Form* scene = game.windows().find(ink::FormId::Scene)) scene->tick();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace ink;
-    static GameState* const s = new GameState;
     if (size > save::kLargestSaveFile) return 0;
-    ResetGameState(*s);
+    // Each state is set up once; after that a decode needs its counters emptied and nothing more,
+    // as the load command's spare state does.
+    auto fresh = [] {
+        auto* s = new GameState;
+        ResetGameState(*s);
+        return s;
+    };
+    static GameState* const s = fresh();
+    static GameState* const itemByItem = fresh();
+    static GameState* const again = fresh();
+    save::ClearCounters(*s);
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     auto fault = save::DecodeSaveFile(bytes, *s);
-    static GameState* const itemByItem = new GameState;
-    ResetGameState(*itemByItem);
+    save::ClearCounters(*itemByItem);
     const auto slow = save::DecodeSaveFileItemByItem(bytes, *itemByItem);
     if (fault.value_or("") != slow.value_or("") || fault.has_value() != slow.has_value())
         fail("the two ways of reading disagree", fault.value_or("taken") + " / " + slow.value_or("taken"));
-    if (!fault && save::EncodeSaveFile(*s).bytes != save::EncodeSaveFile(*itemByItem).bytes)
-        fail("the two ways of reading give different states", "");
-    if (!fault) fault = save::CheckCounters(*s);
     if (fault) {
         if (fault->empty()) fail("a refusal without a message", "");
         return 0;
     }
-    const auto problems = save::RangeProblems(*s);
-    if (!problems.empty()) fail("accepted a value out of range", problems.front());
-    // What was accepted saves, and the saved file reads back to the same file.
-    const auto first = save::EncodeSaveFile(*s);
-    if (!first.problem.empty()) fail("accepted a file that cannot be saved again", first.problem);
-    static GameState* const again = new GameState;
-    ResetGameState(*again);
-    if (auto f = save::DecodeSaveFile(first.bytes, *again)) fail("its own save does not read", *f);
-    if (save::EncodeSaveFile(*again).bytes != first.bytes) fail("its own save reads back differently", "");
+    // What was accepted saves, the saved file reads back to the same file, and both ways of reading
+    // gave the same state. The buffers keep their memory from run to run, as the game's does.
+    static std::string buffer1, buffer2;
+    std::string problem;
+    const std::string_view first = save::EncodeSaveFileInto(*s, buffer1, problem);
+    if (!problem.empty()) fail("accepted a file that cannot be saved again", problem);
+    if (save::EncodeSaveFileInto(*itemByItem, buffer2, problem) != first)
+        fail("the two ways of reading give different states", "");
+    save::ClearCounters(*again);
+    if (auto f = save::DecodeSaveFile(first, *again)) fail("its own save does not read", *f);
+    if (save::EncodeSaveFileInto(*again, buffer2, problem) != first)
+        fail("its own save reads back differently", "");
+    if (CheckLoadedGame(*s)) return 0; // refused by the load, with its message
+
+    // The accepted file, played: started as the load command starts it, for a day.
+    static Player* const player = new Player;
+    Game& game = player->game;
+    save::ClearCounters(game.spareState());
+    if (auto f = save::DecodeSaveFile(bytes, game.spareState())) fail("a second reading failed", *f);
+    try {
+        StartDecodedGame(game);
+        PlayADay(game);
+    } catch (const std::exception& e) {
+        fail("a day of play threw", e.what());
+    }
+    // What the day left saves, and a load takes that file (the reader checks every item's range).
+    const std::string_view saved = save::EncodeSaveFileInto(game.state(), buffer1, problem);
+    if (!problem.empty()) fail("the day's game cannot be saved", problem);
+    save::ClearCounters(*again);
+    if (auto f = save::DecodeSaveFile(saved, *again)) fail("the day's save does not read", *f);
+    if (auto f = CheckLoadedGame(*again)) fail("the day's save is refused by the load", *f);
     return 0;
 }

@@ -12,14 +12,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "frame/main_window.h"
 #include "core/savable_text.h"
 #include "core/shell.h"
+#include "frame/main_window.h"
 #include "market/market_step.h"
 #include "saveload/save_file.h"
-#include "support/temp_files.h"
 #include "support/game_step_support.h"
 #include "support/scripted_desktop.h"
+#include "support/temp_files.h"
 #include "ui/windows.h"
 
 using namespace ink;
@@ -151,6 +151,24 @@ TEST(LoadCommand, CraftedItemsOutsideTheGamesRangesAreRefused) {
          "太长"},
         {"market title of a megabyte", [](GameState& st) { st.MarketTitle[0] = "QQTITLEQQ"; },
          "\"QQTITLEQQ\"", big, "太长"},
+        // Values within the old broad bounds that the rules cannot take.
+        {"mouth frame without a picture", [](GameState& st) { st.SpeechMouthFrame = 918273; }, "918273", "5",
+         "范围"},
+        {"stamina cap below its floor", [](GameState& st) { st.PlayerStaminaCap = 918273; }, "918273",
+         "1E-07", "范围"},
+        {"stamina cap a denormal", [](GameState& st) { st.PlayerStaminaCap = 918273; }, "918273", "1E-320",
+         "范围"},
+        {"fame past its top", [](GameState& st) { st.PlayerFame = 918273; }, "918273", "1E+09", "范围"},
+        {"slot work points below 0", [](GameState& st) { st.SlotWorkPoints[0] = 918273; }, "918273",
+         "-1000000", "范围"},
+        {"appearance past the pictures", [](GameState& st) { st.CharacterAppearance[0] = 918273; }, "918273",
+         "1000000", "范围"},
+        {"appearance below 0", [](GameState& st) { st.CharacterAppearance[0] = 918273; }, "918273",
+         "-1000000", "范围"},
+        {"figure block width", [](GameState& st) { st.CharacterBlockWidth = 918273; }, "918273", "100000",
+         "范围"},
+        {"status age past its ticks", [](GameState& st) { st.StatusAge = 918273; }, "918273", "1000000",
+         "范围"},
     };
     const fs::path dir = tempFolder();
     const std::string before = encoded(s);
@@ -215,6 +233,63 @@ TEST(LoadCommand, UnquotedTextsAndValuesAtTheEndsOfTheirRangesPlayOn) {
     g.t.player.saveFiles = {(dir / "again.tkv").string()};
     g.main().menuClick("MSaveGame");
     EXPECT_EQ(g.load(dir / "again.tkv"), std::vector<std::string>{}) << "what the game saved loads";
+}
+
+TEST(LoadCommand, CountsAtTheTopsOfTheirRangesPlayADayAndSaveAFileThatLoads) {
+    // Counts that a day of play moves on, each at the end of its range in a file the game took.
+    struct Case {
+        const char* what;
+        void (*set)(GameState&);
+    };
+    const Case cases[] = {
+        {"days since the last offer", [](GameState& s) { s.MagazineOfferDays = 1'000'000; }},
+        {"minutes left of time at home", [](GameState& s) { s.ActivityMinutesLeft = -1'000'000; }},
+        {"status line's age", [](GameState& s) { s.StatusAge = 20; }},
+        {"fame", [](GameState& s) { s.PlayerFame = ranges::kFameLimit; }},
+    };
+    const fs::path dir = tempFolder();
+    for (const auto& c : cases) {
+        Running g;
+        auto start = std::make_unique<GameState>(g.s());
+        c.set(*start);
+        ASSERT_EQ(save::WriteSaveFile(*start, (dir / "start.tkv").string()), std::nullopt) << c.what;
+        ASSERT_EQ(g.load(dir / "start.tkv"), std::vector<std::string>{}) << c.what;
+        g.playADay();
+        EXPECT_TRUE(save::RangeProblems(g.s()).empty())
+            << c.what << ": " << save::RangeProblems(g.s()).front();
+        g.t.player.clearShown();
+        g.t.player.saveFiles = {(dir / "after.tkv").string()};
+        g.main().menuClick("MSaveGame");
+        EXPECT_EQ(g.t.player.messages(), std::vector<std::string>{}) << c.what << ": the day saves";
+        EXPECT_EQ(g.load(dir / "after.tkv"), std::vector<std::string>{}) << c.what << ": and loads";
+    }
+}
+
+TEST(LoadCommand, AFullRecordTableWithAComicBeingDrawnIsRefused) {
+    // Play starts a comic only while the records keep a row for it: a file whose records are full
+    // while a manuscript waits for its title has no sound way on, and is refused.
+    Running g;
+    const fs::path dir = tempFolder();
+    struct Case {
+        int comics;
+        bool taken;
+    };
+    for (const Case c : {Case{641, false}, Case{640, true}}) {
+        auto st = std::make_unique<GameState>(g.s());
+        st->ComicCount = c.comics;
+        for (int n = 0; n < c.comics; ++n) st->ComicTitle[n] = "作品" + std::to_string(n);
+        st->SlotProgress[0] = 200; // finished, waiting for its title
+        st->SlotWorkNeeded[0] = 100;
+        st->SlotKind[0] = 0; // a comic of its own
+        ASSERT_EQ(save::WriteSaveFile(*st, (dir / "full.tkv").string()), std::nullopt);
+        const auto messages = g.load(dir / "full.tkv");
+        if (c.taken) {
+            EXPECT_EQ(messages, std::vector<std::string>{}) << c.comics;
+        } else {
+            ASSERT_EQ(messages.size(), 1u) << c.comics;
+            EXPECT_NE(messages[0].find("漫画的记录"), std::string::npos) << messages[0];
+        }
+    }
 }
 
 TEST(LoadCommand, SpecialFilesReturnAtOnceWithAMessage) {

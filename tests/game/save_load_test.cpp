@@ -14,8 +14,8 @@
 #include "frame/main_window.h"
 #include "saveload/save_file.h"
 #include "saveload/save_layout.h"
-#include "support/temp_files.h"
 #include "support/scripted_desktop.h"
+#include "support/temp_files.h"
 #include "ui/windows.h"
 
 using namespace ink;
@@ -233,24 +233,26 @@ TEST(SaveFile, ReaderTakesEveryFormOfTheFormat) {
     // Group 5: SerialTalkActive .. NovelChosen, PlayerFame fifth.
     ASSERT_EQ(lineOfGroup(s, 5), 135);
     const std::string g5 = lines.at(134);
-    auto withFame = [&](const std::string& fame) {
+    // The fifth item (fame, at least 0) and the seventh (a reserved value, which may be negative).
+    auto withItem = [&](int item, const std::string& form) {
         auto l = lines;
         std::string line = g5;
         std::size_t at = 0;
-        for (int c = 0; c < 4; ++c) at = line.find(',', at) + 1;
-        line.replace(at, line.find(',', at) - at, fame);
+        for (int c = 0; c < item; ++c) at = line.find(',', at) + 1;
+        line.replace(at, line.find(',', at) - at, form);
         l[134] = line;
         return l;
     };
     struct Case {
-        std::string fame;
+        int item;
+        std::string form;
         double want;
     };
-    const Case forms[] = {{".5", 0.5}, {"-.25", -0.25}, {"1.5E+8", 1.5e8}, {"2.5e-3", 0.0025},
-                          {"  7", 7},  {"", 0},         {"12.", 12},       {"\"3\"", 3}};
+    const Case forms[] = {{4, ".5", 0.5}, {6, "-.25", -0.25}, {4, "1.5E+5", 1.5e5}, {4, "2.5e-3", 0.0025},
+                          {4, "  7", 7},  {4, "", 0},         {4, "12.", 12},       {4, "\"3\"", 3}};
     for (const auto& c : forms) {
-        auto r = decoded(joined(withFame(c.fame), "\r\n"));
-        EXPECT_EQ(r->PlayerFame, c.want) << c.fame;
+        auto r = decoded(joined(withItem(c.item, c.form), "\r\n"));
+        EXPECT_EQ(c.item == 4 ? r->PlayerFame : r->GameReserved.number(), c.want) << c.form;
     }
 
     // LF line ends, a line's items split over two lines, and lines after the last group.

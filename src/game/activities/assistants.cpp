@@ -197,7 +197,7 @@ void HireAssistantWindow::Click(Control& c) {
     const int row = selectedCandidate();
     if (row < 0) return; // nobody is offered
     s.CandidateHired[row] = 1;
-    s.PlayerWorkPoints += s.CandidateWorkPoints[row];
+    s.PlayerWorkPoints = ClampedWorkPoints(int64_t{s.PlayerWorkPoints} + s.CandidateWorkPoints[row]);
     if (s.PlayerHouse == HOUSE_STUDIO) {
         for (int desk = 0; desk < kDesks; ++desk) {
             if (s.AssistantAtDesk[desk] != -1) continue;
@@ -237,7 +237,7 @@ void DismissAssistantWindow::Click(Control& c) {
     const int row = selectedCandidate();
     if (row < 0) return;
     if (AskYesNo(game(), s.CandidateName[row] + "先生真的要解雇吗？", s.GameTitle) != kYes) return;
-    s.PlayerWorkPoints -= s.CandidateWorkPoints[row];
+    s.PlayerWorkPoints = ClampedWorkPoints(int64_t{s.PlayerWorkPoints} - s.CandidateWorkPoints[row]);
     s.CandidateHired[row] = 0;
     TakeBackSlotPoints(s, s.CandidateWorkPoints[row]);
     for (int desk = 0; desk < kDesks; ++desk) {

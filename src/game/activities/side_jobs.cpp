@@ -80,8 +80,9 @@ void ShowStamina(Form& f) {
     const auto& s = f.state();
     f.ctl("Label10", 0).caption = std::to_string(Int(s.PlayerStamina)) + "/" + numberText(s.PlayerStaminaCap);
     const int w = f.ctl("Shape12", 0).width;
-    const double bar = s.PlayerStaminaCap > 0 ? s.PlayerStamina * w / s.PlayerStaminaCap : 0;
-    f.ctl("Shape2", 0).width = std::clamp(static_cast<int>(bar), 0, w);
+    const double share =
+        s.PlayerStaminaCap > 0 ? std::clamp(s.PlayerStamina / s.PlayerStaminaCap, 0.0, 1.0) : 0;
+    f.ctl("Shape2", 0).width = static_cast<int>(share * w);
     f.ctl("Shape11", 0).width = w;
 }
 

@@ -1,5 +1,7 @@
 #include "clock/game_step.h"
 
+#include <algorithm>
+
 #include "activities/activities_step.h"
 #include "clock/calendar.h"
 #include "clock/event_queue.h"
@@ -124,8 +126,16 @@ bool RunClockStep(Game& game) {
     auto& s = game.state();
     s.ClockSubTicks = 0;
     s.ClockMinute += s.ClockMinutesPerStep;
-    if (s.ClockMinutesPerStep != 0) s.ActivityMinutesLeft -= s.ClockMinutesPerStep;
-    if (s.ClockMinute >= kMinutesPerHour && !RunHour(game)) return false;
+    // Time passing at home counts down without end: the count stops at the foot of its range.
+    if (s.ClockMinutesPerStep != 0)
+        s.ActivityMinutesLeft = static_cast<int>(std::max<int64_t>(
+            int64_t{s.ActivityMinutesLeft} - s.ClockMinutesPerStep, static_cast<int64_t>(-ranges::kWide)));
+    if (s.ClockMinute >= kMinutesPerHour) {
+        const bool on = RunHour(game);
+        // The volume sales add fame as they go; it stops at the top of its range.
+        s.PlayerFame = AddedFame(s.PlayerFame, 0);
+        if (!on) return false;
+    }
 
     // At most one of the three ends runs: each ends the activity.
     auto activityUsedUp = [&s](int kind) {

@@ -13,10 +13,14 @@ const char* const kFacePictures[5] = {"", "Graphic/FaceEditor1.bmp", "Graphic/Fa
 
 } // namespace
 
-bool SpeechLineComplete(const GameState& s) { return s.SpeechShownChars > Utf8Length(s.SpeechText); }
+bool SpeechLineComplete(const GameState& s) {
+    return s.SpeechShownChars > Utf8Length(s.SpeechText);
+}
 
 int AdvanceSpeechTyping(GameState& s) {
     if (SpeechLineComplete(s)) return 1;
+    // The mouth is open (1) or shut (0); a loaded game starts it shut whatever it held.
+    if (s.SpeechMouthFrame < 0 || s.SpeechMouthFrame > 1) s.SpeechMouthFrame = 0;
     ++s.SpeechShownChars;
     ++s.SpeechMouthFrame;
     int face = s.SpeechMouthFrame;
@@ -39,7 +43,9 @@ ConversationBox::ConversationBox(Game& game) : Form(game, FormId::ConversationBo
     // The face holders lie below the window's edge and are never seen.
     const int places[5][2] = {{2160, 240}, {120, 2040}, {1200, 2040}, {120, 3120}, {1200, 3120}};
     for (int k = 1; k <= 4; ++k)
-        add(ControlKind::Image, "Image1", k).at(places[k][0], places[k][1], 975, 975).pic(kFacePictures[k], true);
+        add(ControlKind::Image, "Image1", k)
+            .at(places[k][0], places[k][1], 975, 975)
+            .pic(kFacePictures[k], true);
     ctl("Image1", 0).stretch = true;
     add(ControlKind::Button, "Command1").at(2160, 1320, 975, 375).defaultButton();
     add(ControlKind::Timer, "Timer1").every(70);
@@ -50,7 +56,8 @@ void ConversationBox::Load() {
     RemoveCloseBox(*this);
     ctl("Command1").caption = s.TalkCount > 1 ? "继续 >>" : "关闭";
     s.SpeechShownChars = 0;
-    if (s.TalkIndex >= 0 && s.TalkIndex < static_cast<int>(s.TalkQueue.size())) s.SpeechText = s.TalkQueue[s.TalkIndex];
+    if (s.TalkIndex >= 0 && s.TalkIndex < static_cast<int>(s.TalkQueue.size()))
+        s.SpeechText = s.TalkQueue[s.TalkIndex];
     ctl("Image1", 0).picture = ctl("Image1", 1 + 2 * (s.TalkSpeakerSet == 1)).picture;
     ctl("Label1", 0).caption.clear();
 }

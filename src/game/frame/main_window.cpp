@@ -140,7 +140,7 @@ void MainFrame::Timer(Control& c) {
     // 1. The status line ages; after 20 ticks it returns to the idle text.
     ++s.StatusAge;
     if (s.StatusAge == 1) ctl("Label1").caption = s.StatusText;
-    if (s.StatusAge == 20) {
+    if (s.StatusAge >= 20) {
         s.StatusText = s.ActivityWindowOpen == 1 ? "" : "等待指示";
         s.StatusAge = 0;
     }

@@ -1,5 +1,7 @@
 #include "frame/status_window.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/money.h"
 #include "core/shell.h"
@@ -62,10 +64,13 @@ std::string wholeText(double v) {
     return numberText(v);
 }
 
+// The value's share of the frame: past the frame above the cap, as the bars are drawn, but never
+// wider than a run of frames that a whole number of pixels holds, however small the cap.
 int barWidth(double value, double cap, int frameWidth) {
-    if (cap <= 0) return 0;
-    double w = value / cap * frameWidth;
-    return w < 0 ? 0 : static_cast<int>(w);
+    if (!(cap > 0)) return 0;
+    constexpr double kMostFrames = 64;
+    const double share = std::clamp(value / cap, 0.0, kMostFrames);
+    return static_cast<int>(share * frameWidth);
 }
 } // namespace
 

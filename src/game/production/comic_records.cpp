@@ -25,15 +25,28 @@ bool ComicTableHasRoom(const GameState& s) {
     return s.ComicCount >= 0 && s.ComicCount < Capacity(s.ComicTitle);
 }
 
-bool ComicTableHasRoomForNewComic(const GameState& s) {
-    if (s.ComicCount < 0) return false;
-    int rows = s.ComicCount + 1;
+namespace {
+
+// The rows the records need for what they hold and for every comic being drawn that has none yet.
+int RowsWithSlots(const GameState& s) {
+    int rows = s.ComicCount;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (!SlotBusy(s, slot)) continue;
         const bool recorded = s.SlotKind[slot] == SLOT_KIND_SERIAL && s.SlotSerialStarted[slot] != 0;
         if (!recorded) ++rows;
     }
-    return rows <= Capacity(s.ComicTitle);
+    return rows;
+}
+
+} // namespace
+
+bool ComicTableHasRoomForNewComic(const GameState& s) {
+    if (s.ComicCount < 0) return false;
+    return RowsWithSlots(s) + 1 <= Capacity(s.ComicTitle);
+}
+
+bool ComicRowsForSlots(const GameState& s) {
+    return s.ComicCount >= 0 && RowsWithSlots(s) <= Capacity(s.ComicTitle);
 }
 
 namespace {

@@ -45,6 +45,9 @@ bool ComicTableHasRoom(const GameState& s);
 // Whether the record table can take one more comic besides those already in the slots, each of
 // which takes a row when it is finished (a serial when its first installment goes out).
 bool ComicTableHasRoomForNewComic(const GameState& s);
+// Whether the record table holds a row for every comic being drawn: what play keeps, and what a
+// loaded game must hold.
+bool ComicRowsForSlots(const GameState& s);
 // The refusal of a new comic when the record table could not record it.
 inline constexpr const char* kComicTableFullText = "已创作的漫画太多了，无法再创作新的漫画。";
 

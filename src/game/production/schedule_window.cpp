@@ -1,5 +1,7 @@
 #include "production/schedule_window.h"
 
+#include <algorithm>
+
 #include "clock/work_state.h"
 #include "core/game.h"
 #include "core/shell.h"
@@ -56,7 +58,8 @@ int64_t CompletionDays(const GameState& s, int slot, int points) {
 }
 
 std::string StaminaWord(double stamina, double cap) {
-    const int64_t q = cap > 0 ? Int(100 * stamina / cap) : 0;
+    // The share, kept finite for a cap that is tiny (a loaded game's).
+    const int64_t q = cap > 0 ? Int(100 * std::clamp(stamina / cap, -1.0, 2.0)) : 0;
     if (q > 80) return "体力十分充沛";
     if (q > 60) return "体力比较充沛";
     if (q > 40) return "稍微有些疲劳";
@@ -144,8 +147,7 @@ void ScheduleWindow::Load() {
     }
     const double cap = s.PlayerStaminaCap;
     SetBar(*this, "Shape11", "Shape2", 0, cap > 0 ? s.PlayerStamina / cap : 0);
-    ctl("Label10", 0).caption =
-        std::to_string(Int(s.PlayerStamina)) + "/" + std::to_string(static_cast<int64_t>(Int(cap)));
+    ctl("Label10", 0).caption = std::to_string(Int(s.PlayerStamina)) + "/" + std::to_string(Int(cap));
     ctl("Label7").caption = StaminaWord(s.PlayerStamina, cap);
     ctl("Label6", 0).caption = std::to_string(s.PlayerWorkPoints) + "点";
     ctl("Label6", 1).caption = std::to_string(s.PlayerWorkPointsFree) + "点";

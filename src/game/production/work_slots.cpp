@@ -1,5 +1,7 @@
 #include "production/work_slots.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/shell.h"
 #include "production/comic_records.h"
@@ -117,7 +119,7 @@ void SetUpWorkSlot(Game& game, int slot) {
     s.SlotTitle[slot] = DefaultTitle(mode, s.SlotSource[slot]);
     s.WinRebuild[6] = 1;
     RecountFreeWorkPoints(s);
-    s.SlotWorkPoints[slot] = s.PlayerWorkPointsFree;
+    s.SlotWorkPoints[slot] = std::max(0, s.PlayerWorkPointsFree);
 }
 
 void FillAdaptedSlot(Game& game, int source, int rating, double workAddend) {

@@ -102,7 +102,8 @@ void RequeueOneShotVerdicts(GameState& s) {
 void RunEditorVisits(Game& game) {
     auto& s = game.state();
     RequeueOneShotVerdicts(s);
-    s.MagazineOfferDays += 1;
+    // Only "at least the gap" matters: the count stops at the top of its range.
+    if (s.MagazineOfferDays < ranges::kWide) s.MagazineOfferDays += 1;
     for (int p = 0; p < 5; ++p) s.PublisherHasSerial[p] = 0;
     for (int m = 0; ValidMagazine(s, m); ++m)
         if (s.MagazineHasSerial[m] != 0)

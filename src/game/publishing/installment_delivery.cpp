@@ -184,7 +184,7 @@ void DeliveryWindow::LoadOneShot() {
     Game& g = game();
     auto& s = state();
     last_ = true;
-    s.PlayerFame += 1;
+    s.PlayerFame = AddedFame(s.PlayerFame, 1);
     caption = "寄出短篇漫画";
     Compact();
     const int n = s.ComicCount - 1;
@@ -310,7 +310,7 @@ void DeliveryWindow::LoadInstallment() {
     s.SlotDaysLeft[next] = NextDeadlineDays(s, m);
     s.SlotWorkPoints[next] = 0;
     RecountFreeWorkPoints(s);
-    s.SlotWorkPoints[next] = s.PlayerWorkPointsFree;
+    s.SlotWorkPoints[next] = std::max(0, s.PlayerWorkPointsFree);
     s.SlotBusyCount = CountBusySlots(s);
     ctl("Label1", 1).caption = "完成了连载漫画《" + title + "》第" + std::to_string(delivered) + "话向" +
                                s.MagazineName[m] + "寄出。";

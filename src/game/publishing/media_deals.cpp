@@ -175,7 +175,7 @@ void AcceptMediaOffer(Game& game) {
     if (!ValidComic(s, c)) return;
     // Any mode but the film is the anime, as the window showed it.
     if (s.WinMode[43] == kFilmOffer) {
-        s.PlayerFame += 4;
+        s.PlayerFame = AddedFame(s.PlayerFame, 4);
         s.ComicFilmState[c] = FILM_STATE_MADE;
         s.ComicFilmDaysToRelease[c] = kFilmProductionDays;
         s.WinRefresh[11] = 1;
@@ -183,7 +183,7 @@ void AcceptMediaOffer(Game& game) {
     } else {
         // A weekday from a damaged save is taken as Sunday rather than left out of range.
         const int weekday = ValidWeekday(s.MediaOfferWeekday) ? s.MediaOfferWeekday : 0;
-        s.PlayerFame += 3;
+        s.PlayerFame = AddedFame(s.PlayerFame, 3);
         s.ComicAnimeWeekday[c] = weekday;
         s.ComicAnimeState[c] = ANIME_STATE_ON_AIR;
         s.ComicAnimeDaysLeft[c] = DaysToWeekday(s.ClockWeekday, weekday) + 7;

@@ -51,7 +51,7 @@ void ReportReaderPoll(Game& game, int entry, int type) {
     switch (type) {
     case EVENT_POLL_GOOD:
         second = "人气似乎很高。不愧是" + s.PlayerName + "老师啊，今后还请继续努力。";
-        s.PlayerFame += 1.5;
+        s.PlayerFame = AddedFame(s.PlayerFame, 1.5);
         break;
     case EVENT_POLL_DOWN:
         second = "人气稍微有所下滑······今后还请继续加油。";

@@ -4,19 +4,31 @@
 
 #include "core/game.h"
 #include "core/shell.h"
+#include "production/comic_records.h"
 #include "saveload/save_file.h"
 #include "ui/desktop.h"
 #include "ui/windows.h"
 
 namespace ink {
 
+std::optional<std::string> CheckLoadedGame(const GameState& s) {
+    if (auto fault = save::CheckCounters(s)) return fault;
+    // Play starts a comic only while the records keep a row for it and for every comic being drawn:
+    // a game without that row would have a finished manuscript that no record can take.
+    if (!ComicRowsForSlots(s)) return std::string("存档文件已损坏，无法读取（漫画的记录已经满了）。");
+    return std::nullopt;
+}
+
 void SaveGameCommand(Game& game) {
     PauseClock(game);
     const auto path = game.desktop().chooseSaveFile("保存文件", kSaveFileFilter);
     if (path) {
-        // The clock stays stopped while the file is written and while a failure is shown.
-        if (auto failure = save::WriteSaveFile(game.state(), *path, game.fileBuffer()))
-            ShowMessage(game, *failure, game.state().GameTitle, MessageIcon::Exclamation);
+        // The clock stays stopped while the file is written and while a failure is shown. A game
+        // that a load would refuse is not written: the previous file stays.
+        std::optional<std::string> failure;
+        if (CheckLoadedGame(game.state())) failure = save::kWriteFailed;
+        if (!failure) failure = save::WriteSaveFile(game.state(), *path, game.fileBuffer());
+        if (failure) ShowMessage(game, *failure, game.state().GameTitle, MessageIcon::Exclamation);
     }
     ResumeClock(game);
 }
@@ -38,14 +50,18 @@ void LoadGameCommand(Game& game) {
         GameState& trial = game.spareState();
         save::ClearCounters(trial);
         fault = save::DecodeSaveFile(std::string_view(game.fileBuffer().data(), size), trial);
-        if (!fault) fault = save::CheckCounters(trial);
+        if (!fault) fault = CheckLoadedGame(trial);
     }
     if (fault) {
         ShowMessage(game, *fault, game.state().GameTitle);
         ResumeClock(game);
         return;
     }
+    StartDecodedGame(game);
+    ResumeClock(game);
+}
 
+void StartDecodedGame(Game& game) {
     // The start of a new game, without the scene and status windows yet.
     auto& s = game.state();
     ResetGameState(s);
@@ -77,7 +93,6 @@ void LoadGameCommand(Game& game) {
     s.ClockMinutesPerStep = 0;
     s.ActivityTimeAdvance = 0;
     s.ActivityWindowOpen = 0;
-    ResumeClock(game);
 }
 
 } // namespace ink

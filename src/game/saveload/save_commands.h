@@ -1,6 +1,9 @@
 #pragma once
 // The save and load commands of the menu, the toolbar and the tool window.
+#include <optional>
 #include <string>
+
+#include "state/game_state.h"
 
 namespace ink {
 
@@ -11,6 +14,13 @@ void SaveGameCommand(Game& game);
 // "读取游戏": asks for a file, checks all of it, and only then replaces the running game (or the
 // title screen) with the saved one; a damaged file leaves everything as it was.
 void LoadGameCommand(Game& game);
+// What a load checks of a state that a file decoded into cleanly, beyond each value's range: the
+// counters the game indexes its tables with, and a record for every comic being drawn. nullopt
+// when the game can be played, else the message.
+std::optional<std::string> CheckLoadedGame(const GameState& s);
+// The second half of a load: replaces the running game (or the title screen) with the state that a
+// file decoded cleanly into the game's spare state, and opens its windows.
+void StartDecodedGame(Game& game);
 
 // The file dialogs' filter.
 inline constexpr const char* kSaveFileFilter = "Inkmoor (*.tkv)";

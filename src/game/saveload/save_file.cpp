@@ -2,8 +2,10 @@
 #include "saveload/save_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,6 +30,19 @@ std::filesystem::path FileBehindLinks(const std::filesystem::path& path) {
     return path;
 }
 
+// The temporary file's name beside the target: one per target name, short enough wherever the
+// target's name fits, and hidden.
+std::string TemporaryName(const std::string& targetName) {
+    uint64_t h = 14695981039346656037ull; // FNV-1a: the same name from one run of the game to the next
+    for (unsigned char c : targetName) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char name[40];
+    std::snprintf(name, sizeof name, ".inkmoor-%016llx.tmp", static_cast<unsigned long long>(h));
+    return name;
+}
+
 } // namespace
 
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
@@ -35,29 +50,57 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     const fs::path target = FileBehindLinks(fs::path(path));
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
-    // A short name of its own, so that it fits wherever the target's name fits.
-    std::string tmpl = (dir / ".inkmoor-XXXXXX").string();
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return false;
-    bool ok = true;
+    // A file the player may not write is not replaced, as writing it directly would not be: its
+    // write bits decide for a process that may write anything, too.
     struct stat st {};
-    ::fchmod(fd, ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (ok && left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-        } else {
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0))
+        return false;
+    const mode_t mode = exists ? (st.st_mode & 07777) : 0644;
+    const fs::path named = dir / TemporaryName(target.filename().string());
+
+    auto writeAll = [&](int fd) {
+        if (::fchmod(fd, mode) != 0) return false;
+        const char* p = bytes.data();
+        std::size_t left = bytes.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, p, left);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
             p += n;
             left -= static_cast<std::size_t>(n);
         }
+        return ::fsync(fd) == 0;
+    };
+    // The file has no name until it is whole, so a save killed while writing leaves nothing; only
+    // the moment between naming and renaming leaves the temporary name, which the next save of the
+    // same file takes over.
+    bool ok = false;
+    if (const int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); fd >= 0) {
+        ok = writeAll(fd);
+        if (ok) {
+            ::unlink(named.c_str()); // left by a save killed between naming and renaming
+            const std::string self = "/proc/self/fd/" + std::to_string(fd);
+            ok = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        }
+        if (::close(fd) != 0 && ok) {
+            ::unlink(named.c_str());
+            return false;
+        }
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(tmpl.c_str(), target.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(tmpl.c_str());
+    if (!ok) {
+        // A file system without unnamed files, or no way to name one: the temporary name from the
+        // start.
+        ::unlink(named.c_str());
+        const int fd = ::open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) return false;
+        ok = writeAll(fd);
+        if (::close(fd) != 0) ok = false;
+    }
+    if (ok && std::rename(named.c_str(), target.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(named.c_str());
     return ok;
 }
 

@@ -18,6 +18,9 @@ struct Encoded {
     std::string problem; // empty when the bytes are good
 };
 Encoded EncodeSaveFile(const GameState& s);
+// The same into the first bytes of `buffer`, which keeps its memory for the next call: the file's
+// bytes, or empty with the problem set.
+std::string_view EncodeSaveFileInto(const GameState& s, std::string& buffer, std::string& problem);
 // The same with every item written on its own: what the writer's lines of reset cells, written
 // whole, must agree with byte for byte.
 Encoded EncodeSaveFileItemByItem(const GameState& s);

@@ -12,13 +12,13 @@ bool ResetInRange(const PlannedItem& item) {
     switch (item.kind) {
     case 0:
     case 1:
-        return static_cast<int64_t>(r.lo) <= 0 && static_cast<int64_t>(r.hi) >= 0;
+        return r.holdsWhole(0);
     case kTextKind:
         return r.maxChars >= 0;
     case kValueKind:
         return true; // an empty value has no range to lie in
     default:
-        return 0.0 >= r.lo && 0.0 <= r.hi;
+        return r.holds(0.0);
     }
 }
 

@@ -11,7 +11,7 @@ namespace ink::save {
 
 std::optional<std::string> OutOfRange(const Cell& cell, const VarRange& range) {
     auto number = [&](double x) -> std::optional<std::string> {
-        if (!(x >= range.lo && x <= range.hi)) return std::string("数字超出了范围");
+        if (!range.holds(x)) return std::string("数字超出了范围");
         return std::nullopt;
     };
     auto text = [&](const std::string& t) -> std::optional<std::string> {
@@ -30,9 +30,7 @@ std::optional<std::string> OutOfRange(const Cell& cell, const VarRange& range) {
             } else if constexpr (std::is_same_v<T, Currency>) {
                 return number(p->toDouble());
             } else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
-                // The bounds are whole numbers well inside a double's exact range.
-                if (*p < static_cast<int64_t>(range.lo) || *p > static_cast<int64_t>(range.hi))
-                    return std::string("数字超出了范围");
+                if (!range.holdsWhole(*p)) return std::string("数字超出了范围");
                 return std::nullopt;
             } else {
                 return number(static_cast<double>(*p));

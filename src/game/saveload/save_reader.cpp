@@ -320,7 +320,7 @@ std::optional<Currency> parseCurrency(std::string_view s) {
 }
 
 bool InRange(double x, const VarRange& r) {
-    return x >= r.lo && x <= r.hi;
+    return r.holds(x);
 }
 
 class Reader {
@@ -442,8 +442,7 @@ class Reader {
             if (!tok_.peekWhole(w, end)) return false;
             if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
                 if (w < std::numeric_limits<T>::min() || w > std::numeric_limits<T>::max()) return false;
-                if (range && (w < static_cast<int64_t>(range->lo) || w > static_cast<int64_t>(range->hi)))
-                    return false;
+                if (range && !range->holdsWhole(w)) return false;
                 *p = static_cast<T>(w);
             } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
                 const T v = static_cast<T>(w);

@@ -286,6 +286,50 @@ bool NoBytesBeyondLayout(const GameState& s, int c) {
            zero(s.VolumeCopiesSold) && zero(s.VolumePrice) && zero(s.VolumeStock);
 }
 
+// Whether the value lies within the range, as OutOfRange() judges it, without a message to make.
+template <class T> bool Holds(const T& v, const VarRange& r) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return CharCount(v) <= r.maxChars;
+    } else if constexpr (std::is_same_v<T, Value>) {
+        if (v.isEmpty()) return true;
+        return v.isText() ? CharCount(v.text()) <= r.maxChars : r.holds(v.number());
+    } else if constexpr (std::is_same_v<T, Currency>) {
+        return r.holds(v.toDouble());
+    } else if constexpr (std::is_integral_v<T>) {
+        return r.holdsWhole(v);
+    } else {
+        return r.holds(static_cast<double>(v));
+    }
+}
+
+// The range of a variable of the state list, by name.
+const VarRange& RangeOf(std::string_view name) {
+    for (const VarRef& v : StateVars())
+        if (name == v.name) return v.range;
+    static const VarRange none{};
+    return none;
+}
+
+// Whether every entry of the block lies within its column's range, as the reader checks it.
+bool VolumesBeyondLayoutInRange(GameState& s) {
+    static const VarRange* const columns[] = {
+        &RangeOf("ComicInstallmentVolume"), &RangeOf("VolumePopularity"), &RangeOf("VolumeMillionShown"),
+        &RangeOf("VolumeCopiesSold"),       &RangeOf("VolumePrice"),      &RangeOf("VolumeStock")};
+    const int comics = ComicsInFile(s);
+    const int entries = static_cast<int>(s.VolumePopularity[0].size());
+    for (int c = 0; c < comics; ++c) {
+        if (NoBytesBeyondLayout(s, c)) continue;
+        for (int i = kFirstEntryBeyond; i < entries; ++i) {
+            const Cell cells[] = {
+                &s.ComicInstallmentVolume[c][i], &s.VolumePopularity[c][i], &s.VolumeMillionShown[c][i],
+                &s.VolumeCopiesSold[c][i],       &s.VolumePrice[c][i],      &s.VolumeStock[c][i]};
+            for (int k = 0; k < 6; ++k)
+                if (OutOfRange(cells[k], *columns[k])) return false;
+        }
+    }
+    return true;
+}
+
 void WriteVolumesBeyondLayout(const GameState& s, Writer& w) {
     const int comics = ComicsInFile(s);
     const int entries = static_cast<int>(s.VolumePopularity[0].size());
@@ -316,9 +360,10 @@ void WriteVolumesBeyondLayout(const GameState& s, Writer& w) {
 
 // Writes the file for the state into the buffer's first bytes and returns how many, or sets the problem.
 // `wholeLines`: lines of reset cells are written whole; without it every item is written on its own
-// (the two give the same bytes).
-std::size_t EncodeInto(const GameState& cs, std::string& buffer, std::string& problem,
-                       bool wholeLines = true) {
+// (the two give the same bytes). `checkRanges`: an item outside its variable's range, which the
+// reader would refuse, is a problem too.
+std::size_t EncodeInto(const GameState& cs, std::string& buffer, std::string& problem, bool wholeLines = true,
+                       bool checkRanges = false) {
     // The cells are only read here.
     GameState& s = const_cast<GameState&>(cs);
     const auto& vars = StateVars();
@@ -326,6 +371,7 @@ std::size_t EncodeInto(const GameState& cs, std::string& buffer, std::string& pr
     const auto& plan = PlanOf(s);
     char* const base = reinterpret_cast<char*>(&s);
     Writer w(buffer);
+    bool outOfRange = false;
     for (std::size_t gi = 0; gi < layout.size(); ++gi) {
         const Group& g = layout[gi];
         const int64_t count =
@@ -351,7 +397,10 @@ std::size_t EncodeInto(const GameState& cs, std::string& buffer, std::string& pr
                         return most;
                     };
                     // This line first, then how far the run goes.
-                    int lines = !wholeLines || line.resetForm.empty() ? 0 : resetFor(j, 1);
+                    // A reset cell lies within its range unless the line says otherwise.
+                    const bool whole =
+                        wholeLines && !line.resetForm.empty() && (!checkRanges || line.resetReads);
+                    int lines = whole ? resetFor(j, 1) : 0;
                     if (lines == 1 && j + 1 < line.inner) lines += resetFor(j + 1, line.inner - j - 1);
                     if (lines == 1 && line.resetForm.size() <= kShortLine) {
                         w.shortLine(line.resetShort, line.resetForm.size());
@@ -364,7 +413,10 @@ std::size_t EncodeInto(const GameState& cs, std::string& buffer, std::string& pr
                     }
                     bool first = true;
                     for (const PlannedItem& item : line.items) {
-                        auto put = [&w, first](auto* cell) { w.item(*cell, first); };
+                        auto put = [&](auto* cell) {
+                            w.item(*cell, first);
+                            if (checkRanges && item.range && !Holds(*cell, *item.range)) outOfRange = true;
+                        };
                         if (item.lookedUp)
                             std::visit(put, LookedUp(s, g, item, p, j));
                         else
@@ -378,6 +430,8 @@ std::size_t EncodeInto(const GameState& cs, std::string& buffer, std::string& pr
     }
     WriteVolumesBeyondLayout(s, w);
     problem = std::move(w.problem);
+    if (problem.empty() && checkRanges && (outOfRange || !VolumesBeyondLayoutInRange(s)))
+        problem = kWriteFailed;
     return problem.empty() ? w.used() : 0;
 }
 
@@ -389,6 +443,12 @@ Encoded EncodeSaveFile(const GameState& s) {
     return e;
 }
 
+std::string_view EncodeSaveFileInto(const GameState& s, std::string& buffer, std::string& problem) {
+    problem.clear();
+    const std::size_t used = EncodeInto(s, buffer, problem);
+    return std::string_view(buffer.data(), used);
+}
+
 Encoded EncodeSaveFileItemByItem(const GameState& s) {
     Encoded e;
     e.bytes.resize(EncodeInto(s, e.bytes, e.problem, false));
@@ -396,8 +456,9 @@ Encoded EncodeSaveFileItemByItem(const GameState& s) {
 }
 
 std::optional<std::string> WriteSaveFile(const GameState& s, const std::string& path, std::string& buffer) {
+    // A state the reader would refuse is not written: the previous file stays.
     std::string problem;
-    const std::size_t used = EncodeInto(s, buffer, problem);
+    const std::size_t used = EncodeInto(s, buffer, problem, true, true);
     if (!problem.empty()) return problem;
     if (!ReplaceFile(path, std::string_view(buffer.data(), used))) return std::string(kWriteFailed);
     return std::nullopt;

@@ -2,6 +2,7 @@
 // The values a saved variable can hold in a game, as the state list gives them: a number lies
 // within [lo, hi], a text has at most maxChars characters. A file whose item leaves its variable's
 // range is refused, so the game never runs on a value its arithmetic was not made for.
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -10,7 +11,14 @@ namespace ink {
 struct VarRange {
     double lo = 0, hi = 0; // numbers; both 0 with maxChars > 0: a text only
     int maxChars = 0;      // texts; 0: no text
+    // A number that is 0 (the reset's: a game not set up yet) or else lies within [lo, hi].
+    bool orZero = false;
     bool holdsNumbers() const { return lo != 0 || hi != 0; }
+    constexpr bool holds(double x) const { return (x >= lo && x <= hi) || (orZero && x == 0); }
+    // The same for a whole number (the bounds are whole numbers well inside a double's exact range).
+    constexpr bool holdsWhole(int64_t w) const {
+        return (w >= static_cast<int64_t>(lo) && w <= static_cast<int64_t>(hi)) || (orZero && w == 0);
+    }
 };
 
 namespace ranges {
@@ -30,6 +38,22 @@ inline constexpr double kPoints = 1'000'000;
 inline constexpr double kAssetStepLimit = static_cast<double>(kMoneyLimit) / 200'000;
 // Positions and sizes in the studio scene, in pixels.
 inline constexpr double kScene = 100'000;
+// Fame: a few points per installment, volume or media deal, and saturating here. Any score that
+// adds fame to the skills stays well inside kReal.
+inline constexpr double kFameLimit = 1'000'000;
+// The stamina cap: the set-up gives 25, the level-ups set 24, 27 and 29; a divisor of the bars.
+inline constexpr double kStaminaCapFloor = 24;
+inline constexpr double kStaminaCapLimit = 100;
+// Work points: the player's own, an assistant's and a piece of equipment's (each a few points), and
+// the studio's total, which the hiring, the dismissal and the purchases keep within these.
+inline constexpr double kWorkPointsEach = 1'000;
+inline constexpr double kWorkPoints = 10'000;
+// The status line's ticks until it returns to the idle text.
+inline constexpr double kStatusTicks = 20;
+// A figure's appearance: the candidates' pictures, or 100 for a dismissed assistant's figure; each
+// appearance has a block of this width in the figure sheet.
+inline constexpr double kAppearanceLimit = 100;
+inline constexpr double kFigureBlockWidth = 80;
 // The player's name as the name window lets it be typed.
 inline constexpr int kNameChars = 9;
 // A comic's title: typed in the title windows (11 characters at most) or one of the game's own
@@ -40,6 +64,10 @@ inline constexpr int kTextChars = 4096;
 
 constexpr VarRange num(double lo, double hi) {
     return {lo, hi, 0};
+}
+// A cap or divisor that the set-up gives its floor and the game only raises.
+constexpr VarRange zeroOr(double lo, double hi) {
+    return {lo, hi, 0, true};
 }
 constexpr VarRange text(int maxChars) {
     return {0, 0, maxChars};
@@ -70,6 +98,16 @@ constexpr int64_t SaturatingAdd(int64_t a, int64_t b, int64_t limit) {
     if (b < 0 && a < -limit - b) return -limit;
     const int64_t r = a + b;
     return r > limit ? limit : r < -limit ? -limit : r;
+}
+
+// The studio's work points after a hire, a dismissal or a purchase, within their range.
+constexpr int ClampedWorkPoints(int64_t points) {
+    return static_cast<int>(std::clamp<int64_t>(points, 0, static_cast<int64_t>(ranges::kWorkPoints)));
+}
+
+// Fame after a gain: it stops at the top of its range.
+constexpr double AddedFame(double fame, double gain) {
+    return std::min(fame + gain, ranges::kFameLimit);
 }
 
 } // namespace ink

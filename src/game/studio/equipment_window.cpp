@@ -148,7 +148,7 @@ void EquipmentShopWindow::buy() {
     s.EquipmentOwned[row] = 1;
     MakeEquipmentSprites(s, row);
     AddMoney(game(), -s.EquipmentPrice[row]);
-    s.PlayerWorkPoints += s.EquipmentWorkPoints[row];
+    s.PlayerWorkPoints = ClampedWorkPoints(int64_t{s.PlayerWorkPoints} + s.EquipmentWorkPoints[row]);
     s.WinRefresh[4] = 1;
     s.WinMainReshow = 1;
     unloadMe();
