@@ -208,6 +208,9 @@ TEST(LoadCommand, CraftedItemsOutsideTheGamesRangesAreRefused) {
         {"talk line past its queue", [](GameState& st) { st.TalkIndex = 918273; }, "918273", "33", "范围"},
         {"current slot past the slots", [](GameState& st) { st.SlotCurrent = 918273; }, "918273", "6",
          "范围"},
+        {"gain below 0", [](GameState& st) { st.GainAmount[0] = 918273; }, "918273", "-1", "范围"},
+        {"vote chance past 100 percent", [](GameState& st) { st.VoteChance[1] = 918273; }, "918273", "101",
+         "范围"},
     };
     const fs::path dir = tempFolder();
     const std::string before = encoded(s);
