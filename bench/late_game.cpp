@@ -229,9 +229,11 @@ void FillEveryTable(Game& game) {
         s.AssetRankAssets[r] = 100'000'000 + 1'000'000 * ((r * 7919) % 257);
         s.AssetRankStep[r] = 1000;
     }
+    // Due as late as play ever queues an entry (a broadcast's end, 20 days): later than the ten days
+    // the hour benchmark plays, so the queue stays full throughout.
     for (int k = 0; k < kEventCapacity; ++k) {
         s.EventType[k] = EVENT_FILM_WRAPPED;
-        s.EventDaysLeft[k] = 1000;
+        s.EventDaysLeft[k] = 20;
     }
     for (int slot = 0; slot <= 5; ++slot) {
         s.SlotProgress[slot] = 0.1;

@@ -205,6 +205,57 @@ TEST(LoadCommand, CraftedItemsOutsideTheGamesRangesAreRefused) {
         {"gain below 0", [](GameState& st) { st.GainAmount[0] = 918273; }, "918273", "-1", "范围"},
         {"vote chance past 100 percent", [](GameState& st) { st.VoteChance[1] = 918273; }, "918273", "101",
          "范围"},
+        // Indexes past their tables, codes the rules do not have, negative counts and days.
+        {"comic state that does not exist",
+         [](GameState& st) {
+             st.ComicCount = 1;
+             st.ComicState[0] = 918273;
+         },
+         "918273", "12", "范围"},
+        {"comic's magazine past the magazines",
+         [](GameState& st) {
+             st.ComicCount = 1;
+             st.ComicMagazine[0] = 918273;
+         },
+         "918273", "65", "范围"},
+        {"broadcast weekday past Saturday",
+         [](GameState& st) {
+             st.ComicCount = 1;
+             st.ComicAnimeWeekday[0] = 918273;
+         },
+         "918273", "7", "范围"},
+        {"volume count below 0",
+         [](GameState& st) {
+             st.ComicCount = 1;
+             st.ComicVolumeCount[0] = 918273;
+         },
+         "918273", "-1", "范围"},
+        {"award days below 0",
+         [](GameState& st) {
+             st.ComicCount = 1;
+             st.ComicAwardDaysLeft[0] = 918273;
+         },
+         "918273", "-1", "范围"},
+        {"picked comic past the records", [](GameState& st) { st.ComicPickRow = 918273; }, "918273", "641",
+         "范围"},
+        {"milestone volume below 0", [](GameState& st) { st.MilestoneVolume[1] = 918273; }, "918273", "-1",
+         "范围"},
+        {"magazine's publisher past the publishers", [](GameState& st) { st.MagazinePublisher[0] = 918273; },
+         "918273", "6", "范围"},
+        {"prize edition below the first", [](GameState& st) { st.PublisherPrizeEdition[0] = 918273; },
+         "918273", "5", "范围"},
+        {"work pace that does not exist", [](GameState& st) { st.PlayerPace = 918273; }, "918273", "4",
+         "范围"},
+        {"held row past the slots", [](GameState& st) { st.HoldRow = 918273; }, "918273", "7", "范围"},
+        {"event type that does not exist", [](GameState& st) { st.EventType[0] = 918273; }, "918273", "17",
+         "范围"},
+        {"event days below 0", [](GameState& st) { st.EventDaysLeft[0] = 918273; }, "918273", "-1", "范围"},
+        {"event's comic past the records", [](GameState& st) { st.EventTarget[0] = 918273; }, "918273", "641",
+         "范围"},
+        {"merchandise kind that does not exist", [](GameState& st) { st.EventMagazine[0] = 918273; },
+         "918273", "5", "范围"},
+        {"sprites in use past the pool", [](GameState& st) { st.SpriteActiveCount = 918273; }, "918273",
+         "502", "范围"},
     };
     const fs::path dir = tempFolder();
     const std::string before = encoded(s);
