@@ -100,9 +100,12 @@ void SetUpWorkSlot(Game& game, int slot) {
     case CREATION_MODE_COMMISSION:
         s.SlotKind[slot] = SLOT_KIND_COMMISSION;
         s.SlotDaysLeft[slot] = 10;
-        s.SlotMagazine[slot] = s.MagazineCommissioning;
-        if (MagazineRow(s, s.MagazineCommissioning))
+        // A damaged file's commissioning magazine past the table is not carried into the slot,
+        // whose magazine a later save must hold.
+        if (MagazineRow(s, s.MagazineCommissioning)) {
+            s.SlotMagazine[slot] = s.MagazineCommissioning;
             s.MagazineDealState[s.MagazineCommissioning] = DEAL_COMMISSION_OPEN;
+        }
         break;
     case CREATION_MODE_SERIAL: {
         s.SlotKind[slot] = SLOT_KIND_SERIAL;
