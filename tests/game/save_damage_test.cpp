@@ -279,6 +279,18 @@ TEST(LoadCommand, CraftedItemsOutsideTheGamesRangesAreRefused) {
          "范围"},
         {"finished slot past the six", [](GameState& st) { st.SlotJustFinished = 918273; }, "918273", "6",
          "范围"},
+        {"comic's source that does not exist",
+         [](GameState& st) {
+             st.ComicCount = 1;
+             st.ComicSource[0] = 918273;
+         },
+         "918273", "4", "范围"},
+        {"comic's commissioning magazine past the magazines",
+         [](GameState& st) {
+             st.ComicCount = 1;
+             st.ComicCommissionMagazine[0] = 918273;
+         },
+         "918273", "65", "范围"},
     };
     const fs::path dir = tempFolder();
     const std::string before = encoded(s);
