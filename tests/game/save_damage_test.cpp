@@ -19,6 +19,7 @@
 #include "saveload/save_file.h"
 #include "support/game_step_support.h"
 #include "support/scripted_desktop.h"
+#include "support/started_game.h"
 #include "support/temp_files.h"
 #include "ui/windows.h"
 
@@ -42,25 +43,7 @@ std::string encoded(const GameState& s) {
 
 // A game started from the name window, with its scene and status windows open; every modal window
 // that a day of play may bring is closed at once.
-struct Running {
-    ScriptedGame t;
-    Running() {
-        StartProgram(t.game);
-        t.player.once(FormId::NewGameName, [](Form& f) {
-            f.setText("Text1", "阿明");
-            f.click("Command1");
-        });
-        main().menuClick("MNewGame");
-    }
-    GameState& s() { return t.game.state(); }
-    Form& main() { return *t.game.windows().find(FormId::MainFrame); }
-    // Loads the file through the load command; returns the messages it showed.
-    std::vector<std::string> load(const fs::path& file) {
-        t.player.clearShown();
-        t.player.openFiles = {file.string()};
-        main().menuClick("MLoadGame");
-        return t.player.messages();
-    }
+struct Running : ink::testing::StartedGame {
     // A game day of clock steps with the scene open, whatever windows it brings.
     void playADay() {
         for (int id = 1; id <= 68; ++id)

@@ -17,6 +17,7 @@
 #include "saveload/save_file.h"
 #include "support/save_tables.h"
 #include "support/scripted_desktop.h"
+#include "support/started_game.h"
 #include "support/temp_files.h"
 #include "ui/windows.h"
 
@@ -27,26 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Started {
-    ScriptedGame t;
-    Started() {
-        StartProgram(t.game);
-        t.player.once(FormId::NewGameName, [](Form& f) {
-            f.setText("Text1", "阿明");
-            f.click("Command1");
-        });
-        main().menuClick("MNewGame");
-    }
-    GameState& s() { return t.game.state(); }
-    Form& main() { return *t.game.windows().find(FormId::MainFrame); }
-    // Saves through the menu; returns the messages the save showed.
-    std::vector<std::string> save(const fs::path& file) {
-        t.player.clearShown();
-        t.player.saveFiles = {file.string()};
-        main().menuClick("MSaveGame");
-        return t.player.messages();
-    }
-};
+using Started = ink::testing::StartedGame;
 
 std::vector<std::string> namesIn(const fs::path& dir) {
     std::vector<std::string> names;
