@@ -5,7 +5,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +18,14 @@
 #include "ui/windows.h"
 
 namespace ink::desktop::testing {
+
+// A picture of the window as the player sees it: under a window manager (xcb) with the frame it
+// draws, elsewhere the window's own contents.
+inline QPixmap WindowPicture(QWidget* w) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return w->grab();
+    const QRect frame = w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+}
 
 // A window built by the test: `layout` adds its controls and sets its frame; the handlers are
 // optional.

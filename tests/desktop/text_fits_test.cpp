@@ -379,15 +379,7 @@ class TextFits : public DesktopTest {
                 .arg(dir)
                 .arg(formNumber(o.id), 2, 10, QChar(u'0'))
                 .arg(QString::fromStdString((o.mode.empty() ? "" : "_" + o.mode) + shotSuffix));
-        QPixmap shot;
-        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-            const QRect frame =
-                w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-            shot = w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-        } else {
-            shot = w->grab();
-        }
-        shot.save(name);
+        WindowPicture(w).save(name);
     }
 };
 

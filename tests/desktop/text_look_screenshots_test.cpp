@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "desktop_fixture.h"
 #include "frame/main_window.h"
 #include "market/comic_market.h"
 #include "market/market_step.h"
@@ -38,15 +39,7 @@ void save(QWidget* w, const char* name) {
                             : qEnvironmentVariable("INKMOOR_SHOT_DIR");
     QDir().mkpath(dir);
     const QString path = QStringLiteral("%1/inkmoor_%2.png").arg(dir, QLatin1String(name));
-    QPixmap shot;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        const QRect frame =
-            w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-        shot = w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-    } else {
-        shot = w->grab();
-    }
-    EXPECT_TRUE(shot.save(path)) << path.toStdString();
+    EXPECT_TRUE(ink::desktop::testing::WindowPicture(w).save(path)) << path.toStdString();
 }
 
 TEST(TextLookScreenshots, DISABLED_HeadingsArticlesAndTheEnding) {
