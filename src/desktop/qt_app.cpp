@@ -95,6 +95,9 @@ void applyLook(QApplication& app) {
 }
 
 bool installChineseTranslations(QApplication& app) {
+    // Qt's dialogs take their sizes, numbers and type names from the default locale, which must
+    // speak as the translations do, whatever the machine is set to.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     auto* texts = new QTranslator(&app);
     if (!texts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -12,13 +12,20 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIcon>
+#include <QIdentityProxyModel>
 #include <QLibrary>
+#include <QLocale>
 #include <QMdiSubWindow>
+#include <QMimeDatabase>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 #include "control_widgets.h"
@@ -268,6 +275,36 @@ void QtDesktop::playSound(const std::string& file) {
 
 namespace {
 // The extension the filter offers first ("tkv" of "Inkmoor (*.tkv)"); empty when it offers none.
+// The file dialog's type and date columns in the game's language: Qt's own list names a folder and
+// dates a file in English whatever its translations say.
+class ChineseFileColumns : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        enum { kSize = 1, kType = 2, kDate = 3 };
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || index.column() < kSize || index.column() > kDate)
+            return QIdentityProxyModel::data(index, role);
+        const QFileInfo info = files->fileInfo(mapToSource(index));
+        if (index.column() == kDate)
+            return chinese_.toString(info.lastModified(), QStringLiteral("yyyy/MM/dd HH:mm"));
+        if (index.column() == kSize)
+            return info.isDir()
+                       ? QString()
+                       : chinese_.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat);
+        if (info.isDir()) return QStringLiteral("文件夹");
+        const QString described = QMimeDatabase().mimeTypeForFile(info).comment();
+        static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+        if (!described.isEmpty() && !described.contains(latin)) return described;
+        return info.suffix().isEmpty() ? QStringLiteral("文件")
+                                       : info.suffix().toUpper() + QStringLiteral(" 文件");
+    }
+
+  private:
+    QLocale chinese_{QLocale::Chinese, QLocale::China};
+};
+
 QString firstSuffix(const QString& filter) {
     const qsizetype star = filter.indexOf(QStringLiteral("*."));
     if (star < 0) return {};
@@ -294,6 +331,15 @@ std::optional<std::string> QtDesktop::chooseFile(const std::string& title, const
     // A name typed without an extension gets the filter's before the dialog asks whether to replace
     // an existing file of that name.
     if (save) dialog.setDefaultSuffix(firstSuffix(qs(filter)));
+    dialog.setProxyModel(new ChineseFileColumns(&dialog));
+    // Size, type and date as wide as what they read, the name the rest.
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString file = dialog.selectedFiles().first();
     if (file.isEmpty()) return std::nullopt;

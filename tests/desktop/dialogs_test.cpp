@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 #include "core/shell.h"
 #include "desktop_fixture.h"
@@ -171,6 +173,76 @@ TEST_F(DialogTest, SaveDialogAsksBeforeReplacingAFileAlsoWhenTheSuffixWasLeftOut
     EXPECT_EQ(openedIn, QDir(dir.path()).absolutePath());
     ASSERT_TRUE(fresh.has_value());
     EXPECT_EQ(QString::fromStdString(*fresh), QDir(newFolder).filePath("fresh.tkv"));
+}
+
+// The file list as the player reads it: a folder and a save, their types and dates in Chinese.
+TEST_F(DialogTest, FileDialogListsTypesAndDatesInChinese) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("旧存档")));
+    writeFile(QDir(dir.path()).filePath(QStringLiteral("第一年.tkv")), "x");
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        QStringList rows;
+        onNextModal<QFileDialog>([&](QFileDialog* d) {
+            typeName(d, dir.path(), QString());
+            auto* view = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (!view) {
+                ADD_FAILURE() << "the dialog has no detail view";
+            } else {
+                // The rows come in as the folder is read; a few seconds at most.
+                QElapsedTimer waited;
+                waited.start();
+                while (view->model()->rowCount(view->rootIndex()) < 2 && waited.elapsed() < 3000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                const QAbstractItemModel* model = view->model();
+                for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+                    QStringList cells;
+                    for (int c = 0; c < model->columnCount(view->rootIndex()); ++c)
+                        cells << model->index(r, c, view->rootIndex()).data().toString();
+                    rows << cells.join(u'|');
+                }
+            }
+            d->reject();
+        });
+        save ? desktop.chooseSaveFile("保存文件", "Inkmoor (*.tkv)")
+             : desktop.chooseOpenFile("打开文件", "Inkmoor (*.tkv)");
+        ASSERT_EQ(rows.size(), 2) << rows.join(u'\n').toStdString();
+        // Name | size | type | date: no English word ("bytes", "Folder", "Dec"); a unit such as "KB" or
+        // the file's own suffix may stay.
+        const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
+        for (const QString& row : rows) {
+            const QStringList cells = row.split(u'|');
+            ASSERT_EQ(cells.size(), 4) << row.toStdString();
+            for (int c : {1, 2, 3})
+                EXPECT_FALSE(cells[c].contains(english)) << "column " << c << ": " << row.toStdString();
+        }
+        EXPECT_TRUE(rows.join(u'\n').contains(QStringLiteral("旧存档|")));
+        EXPECT_TRUE(rows.join(u'\n').contains(QStringLiteral("文件夹"))) << rows.join(u'\n').toStdString();
+    }
+}
+
+// A picture of the save dialog listing a folder and a few saves, for looking at by eye. Run by hand
+// under a window manager with QT_QPA_PLATFORM=xcb, --gtest_also_run_disabled_tests and
+// --gtest_filter='*DISABLED_SaveDialogPicture*'; it goes to INKMOOR_SHOT_DIR (or /tmp).
+TEST_F(DialogTest, DISABLED_SaveDialogPicture) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkdir(QStringLiteral("旧存档"));
+    writeFile(QDir(dir.path()).filePath(QStringLiteral("第一年.tkv")), QByteArray(61'440, 'x'));
+    writeFile(QDir(dir.path()).filePath(QStringLiteral("十年后.tkv")), QByteArray(526'958, 'x'));
+    onNextModal<QFileDialog>([&](QFileDialog* d) {
+        typeName(d, dir.path(), QStringLiteral("第十一年"));
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const QString shots = qEnvironmentVariableIsEmpty("INKMOOR_SHOT_DIR")
+                                  ? QStringLiteral("/tmp")
+                                  : qEnvironmentVariable("INKMOOR_SHOT_DIR");
+        EXPECT_TRUE(WindowPicture(d).save(shots + QStringLiteral("/inkmoor_save_dialog.png")));
+        d->reject();
+    });
+    desktop.chooseSaveFile("保存文件", "Inkmoor (*.tkv)");
 }
 
 TEST_F(DialogTest, FileDialogsStartInTheDocumentsFolder) {
