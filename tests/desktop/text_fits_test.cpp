@@ -211,6 +211,16 @@ constexpr Known kKnownOverflows[] = {
     {FormId::AssetRanking, "Label4"},       // the name column, 89 pixels
 };
 
+// Texts side by side on one line: the first ends before the second begins, whatever each holds.
+struct Neighbours {
+    FormId id;
+    const char* left;
+    const char* right; // of the same index
+};
+constexpr Neighbours kNeighbours[] = {
+    {FormId::Schedule, "Label3", "Label1"}, // a serial's title, then its completion estimate
+};
+
 class TextFits : public DesktopTest {
   protected:
     TextFits() {
@@ -253,6 +263,7 @@ class TextFits : public DesktopTest {
             if (!f) return {"closed itself"};
             std::vector<std::string> found;
             for (const Control& c : f->controls()) measure(*f, c, found);
+            apart(*f, found);
             for (const std::string& x : found)
                 faults.push_back(k > 0 ? "step " + std::to_string(k) + ": " + x : x);
             if (k == std::min<std::size_t>(1, o.steps.size())) picture(o); // after the first step
@@ -260,6 +271,46 @@ class TextFits : public DesktopTest {
         game.windows().unload(o.id);
         settle();
         return faults;
+    }
+
+    // Where the first line of a label's text lies across the window, as the label aligns it; empty
+    // for a label that shows nothing.
+    std::pair<int, int> textSpan(Form& f, const Control& c) {
+        auto* label = dynamic_cast<LabelWidget*>(desktop.controlWidget(f.id(), c.name, c.index));
+        QWidget* window = desktop.windowOf(f.id());
+        if (!label || !window || !label->isVisibleTo(window) || label->text().isEmpty()) return {0, 0};
+        QRect r(label->mapTo(window, QPoint(0, 0)), label->size());
+        if (c.border) r.adjust(2, 1, -2, -1);
+        const QFont font = controlFont(c.font);
+        const QString first = label->text().section(u'\n', 0, 0);
+        QTextLayout layout(first, font);
+        layout.setFormats(digitCells(first, font));
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(r.width());
+        const int across = qCeil(line.naturalTextWidth()) + (struckBold(font) ? 1 : 0);
+        layout.endLayout();
+        const int left = c.align == Align::Center  ? r.left() + (r.width() - across) / 2
+                         : c.align == Align::Right ? r.right() + 1 - across
+                                                   : r.left();
+        return {left, left + across};
+    }
+
+    void apart(Form& f, std::vector<std::string>& faults) {
+        for (const Neighbours& n : kNeighbours) {
+            if (n.id != f.id()) continue;
+            for (const Control& c : f.controls()) {
+                if (c.name != n.left) continue;
+                const Control* right = f.find(n.right, c.index);
+                if (!right) continue;
+                const auto [a0, a1] = textSpan(f, c);
+                const auto [b0, b1] = textSpan(f, *right);
+                if (a0 < a1 && b0 < b1 && a1 > b0)
+                    faults.push_back(c.name + "(" + std::to_string(c.index) + ") \"" + c.caption +
+                                     "\" runs into " + n.right + " \"" + right->caption + "\" by " +
+                                     std::to_string(a1 - b0) + " px");
+            }
+        }
     }
 
     void measure(Form& f, const Control& c, std::vector<std::string>& faults) {
