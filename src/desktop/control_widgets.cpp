@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "digit_cells.h"
 #include "draw_list_painter.h"
 #include "picture_cache.h"
 #include "qt_convert.h"
@@ -132,6 +133,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         if (y > r.bottom()) break;
         QTextLayout layout(paragraph, font);
         layout.setTextOption(option);
+        layout.setFormats(digitCells(paragraph, font));
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(r.width());
@@ -141,9 +143,9 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         layout.endLayout();
         auto draw = [&](QPointF at) {
             if (strike)
-                paintStruckBold(p, r, [&](QPainter& q) { layout.draw(&q, at); });
+                paintStruckBold(p, r, [&](QPainter& q) { drawInDigitCells(q, layout, at); });
             else
-                layout.draw(&p, at);
+                drawInDigitCells(p, layout, at);
         };
         if (enabled) {
             p.setPen(toQColor(look_.foreColor));

@@ -158,6 +158,7 @@ struct Ink {
     int pixels = 0;
     int pieces = 0; // runs of pixels that touch, also at a corner: the strokes that stand apart
     int right = -1; // the rightmost inked column
+    int left = -1;  // the leftmost
 };
 
 Ink inkOf(const QImage& picture) {
@@ -171,6 +172,7 @@ Ink inkOf(const QImage& picture) {
                 dark[static_cast<std::size_t>(y * w + x)] = 1;
                 ++ink.pixels;
                 ink.right = std::max(ink.right, x);
+                if (ink.left < 0 || x < ink.left) ink.left = x;
             }
     std::vector<int> todo;
     for (int start = 0; start < w * h; ++start) {
@@ -240,6 +242,43 @@ TEST_F(ControlText, BoldKeepsTheStrokesOfDenseCharactersApart) {
         EXPECT_GT(thick.pixels, regular.pixels + regular.pixels / 10);
         EXPECT_LE(thick.right, regular.right + 1);
     }
+}
+
+// Figures: the windows were laid out for digits of one width, which the bitmap song draws for all
+// but "4", a pixel wider. A label draws a figure of 4s as wide as one of 0s, each digit apart.
+TEST_F(ControlText, FiguresDrawEveryDigitAtOneWidth) {
+    const QFont font = controlFont(FontSpec{});
+    ASSERT_EQ(QFontInfo(font).family(), QStringLiteral("WenQuanYi Bitmap Song"))
+        << "the program font (xfonts-wqy) is missing";
+    const char* figures[] = {"4444444444", "0000000000"};
+    const Align aligns[] = {Align::Left, Align::Right, Align::Center};
+    showScript([&](ScriptForm& f) {
+        f.caption = "数字";
+        f.setSize(6000, 3000);
+        int i = 0;
+        for (Align align : aligns)
+            for (bool bold : {false, true})
+                for (const char* figure : figures) {
+                    f.add(ControlKind::Label, "Label1", i)
+                        .atPx(8, 8 + 16 * i, 75, 14)
+                        .text(figure)
+                        .back(colors::White)
+                        .aligned(align)
+                        .sized(9, bold);
+                    ++i;
+                }
+    });
+    settle();
+    int i = 0;
+    for (Align align : aligns)
+        for (bool bold : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "align " << static_cast<int>(align) << " bold " << bold);
+            const Ink fours = inkOf(desktop.controlWidget(ScriptForm::kId, "Label1", i++)->grab().toImage());
+            const Ink zeros = inkOf(desktop.controlWidget(ScriptForm::kId, "Label1", i++)->grab().toImage());
+            EXPECT_EQ(fours.pieces, 10); // no 4 touches the next
+            EXPECT_EQ(fours.left, zeros.left);
+            EXPECT_EQ(fours.right, zeros.right);
+        }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // INKMOOR_SHOT_DIR to a folder to keep a picture of each window there as well (run under a window
 // manager with QT_QPA_PLATFORM=xcb to see the frames).
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -34,6 +35,7 @@
 #include "activities/tutorial.h"
 #include "control_widgets.h"
 #include "desktop_fixture.h"
+#include "digit_cells.h"
 #include "frame/main_window.h"
 #include "market/press_windows.h"
 #include "production/comic_records.h"
@@ -56,7 +58,8 @@ struct Opening {
 
 constexpr const char* kLongTitle = "一二三四五六七八九十一"; // the longest title a comic can have
 
-// The widest values of a late game, as the rules produce them.
+// The most each figure of a late game reaches, as the rules produce them; the windows show them as
+// `widestUpTo` makes them, in the widest digits the font draws.
 constexpr int64_t kMostMoney = 999'999'999'999'999; // the most the number formats write
 constexpr int64_t kMostAssets = 99'999'999'999'999; // the most the asset ranking's column holds
 constexpr int64_t kSeriesCopies = 999'999'999;      // a long series' sales over years
@@ -66,6 +69,41 @@ constexpr int64_t kFilmAudience = 52'499;           // 21 days below 2500 a day
 constexpr int kMostWorks = 17;                      // the most works a magazine's poll ranks
 constexpr int kMostInstallments = 999;              // installments and episodes of a years-long serial
 constexpr int kMostVolumes = 99;                    // a series' volumes in the sales ranking
+
+// The figure up to `most`, with as many digits, that the program font draws widest: its widest
+// digit wherever the bound allows it (the bitmap song draws "4" a pixel wider than the others).
+int64_t widestUpTo(int64_t most) {
+    static const std::array<int, 10> digitWidth = [] {
+        std::array<int, 10> w{};
+        const QFontMetrics fm(controlFont(FontSpec{}));
+        for (int d = 0; d < 10; ++d) w[d] = fm.horizontalAdvance(QChar(u'0' + d));
+        return w;
+    }();
+    const std::string bound = std::to_string(most);
+    auto width = [](const std::string& digits) {
+        int w = 0;
+        for (char c : digits) w += digitWidth[c - '0'];
+        return w;
+    };
+    // The widest digit, and the widest below each bound digit (leading digits are not 0).
+    auto widestBelow = [](int limit, bool lead) {
+        int best = -1;
+        for (int d = lead ? 1 : 0; d < limit; ++d)
+            if (best < 0 || digitWidth[d] > digitWidth[best]) best = d;
+        return best;
+    };
+    const int widest = widestBelow(10, false);
+    // The bound itself, or its first k digits, one smaller digit, then the widest digit after it.
+    std::string best = bound;
+    for (std::size_t k = 0; k < bound.size(); ++k) {
+        const int d = widestBelow(bound[k] - '0', k == 0);
+        if (d < 0) continue;
+        std::string candidate = bound.substr(0, k) + static_cast<char>('0' + d);
+        candidate.append(bound.size() - k - 1, static_cast<char>('0' + widest));
+        if (width(candidate) > width(best)) best = candidate;
+    }
+    return std::stoll(best);
+}
 
 // The comics of a late game, one in each state the comics list shows: row r has kComicStates[r].
 constexpr int kComicStates[] = {COMIC_STATE_SERIAL_RUNNING,      COMIC_STATE_SERIAL_ENDED,
@@ -85,7 +123,7 @@ int longestName(const GameState& s, int category) {
 // before may have changed them.
 void lateComics(GameState& s) {
     const int magazine = 6; // a magazine of six characters with the most works
-    s.MagazineWorkCount[magazine] = kMostWorks;
+    s.MagazineWorkCount[magazine] = static_cast<int>(widestUpTo(kMostWorks));
     s.ComicCount = static_cast<int>(std::size(kComicStates));
     for (int c = 0; c < s.ComicCount; ++c) {
         s.ComicTitle[c] = kLongTitle;
@@ -97,18 +135,18 @@ void lateComics(GameState& s) {
         s.ComicElementRow[1][c] = longestName(s, 2);
         s.ComicDebutResult[c] = 4; // "送去被采用"
         s.ComicFee[c] = 2'000'000;
-        s.ComicInstallments[c] = kMostInstallments;
-        s.ComicRank[c] = kMostWorks;
+        s.ComicInstallments[c] = static_cast<int>(widestUpTo(kMostInstallments));
+        s.ComicRank[c] = static_cast<int>(widestUpTo(kMostWorks));
         s.ComicInstallmentFee[c] = 240'000;
         s.ComicAnimeFee[c] = 300'000;
-        s.ComicCopiesSold[c] = kSeriesCopies;
-        s.ComicFilmAudience[c] = kFilmAudience;
+        s.ComicCopiesSold[c] = widestUpTo(kSeriesCopies);
+        s.ComicFilmAudience[c] = widestUpTo(kFilmAudience);
         s.ComicAnimeRating[c] = 26.4;
         s.ComicVolumeCount[c] = 12;
         for (int v = 0; v < s.ComicVolumeCount[c]; ++v) {
             s.VolumePrice[c][v] = Currency::fromDouble(420);
-            s.VolumeCopiesSold[c][v] = kVolumeCopies;
-            s.VolumeStock[c][v] = kVolumeStock;
+            s.VolumeCopiesSold[c][v] = widestUpTo(kVolumeCopies);
+            s.VolumeStock[c][v] = widestUpTo(kVolumeStock);
         }
     }
 }
@@ -121,15 +159,15 @@ void lateGame(GameState& s, int style) {
     s.ClockHour = 22, s.ClockMinute = 55;
     s.PlayerName = "山田太郎太郎山田太"; // the name window takes nine characters
     s.PlayerName2 = "";
-    s.PlayerMoney = kMostMoney;
+    s.PlayerMoney = widestUpTo(kMostMoney);
     s.PlayerLevel = 10;
-    s.PlayerExperience = 99'999; // years of work past the last level
-    s.PlayerWorkPoints = 999;    // every assistant and piece of equipment
+    s.PlayerExperience = widestUpTo(99'999);                // years of work past the last level
+    s.PlayerWorkPoints = static_cast<int>(widestUpTo(999)); // every assistant and piece of equipment
     s.PlayerStaminaCap = 29;
     s.PlayerStamina = 28.5;
     s.SkillCulture = s.SkillIdea = s.SkillCreativity = s.SkillKnowledge = s.SkillDrawing = 49.5f;
     s.SkillCultureCap = s.SkillIdeaCap = s.SkillCreativityCap = s.SkillKnowledgeCap = s.SkillDrawingCap = 50;
-    for (int r = 0; r < s.AssetRankCount; ++r) s.AssetRankAssets[r] = kMostAssets;
+    for (int r = 0; r < s.AssetRankCount; ++r) s.AssetRankAssets[r] = widestUpTo(kMostAssets);
     s.SlotKind[0] = SLOT_KIND_SERIAL; // a serial in the making, with the longest title
     s.SlotTitle[0] = kLongTitle;
     s.SlotProgress[0] = 1;
@@ -139,8 +177,8 @@ void lateGame(GameState& s, int style) {
     s.MarketAuthor[0] = s.PlayerName + " " + s.PlayerName2;
     s.MarketComic[0] = 0;
     for (int i = 0; i < s.MarketCount; ++i) {
-        s.MarketCopiesSold[i] = kSeriesCopies;
-        s.MarketVolumeCount[i] = kMostVolumes;
+        s.MarketCopiesSold[i] = widestUpTo(kSeriesCopies);
+        s.MarketVolumeCount[i] = static_cast<int>(widestUpTo(kMostVolumes));
         s.MarketComplete[i] = i % 2;
     }
     lateComics(s);
@@ -171,6 +209,16 @@ constexpr Known kKnownOverflows[] = {
     {FormId::SalesRanking, "Label4"},       // the title column, 97 pixels
     {FormId::SalesRanking, "Label6"},       // the author column, 81 pixels
     {FormId::AssetRanking, "Label4"},       // the name column, 89 pixels
+};
+
+// Texts side by side on one line: the first ends before the second begins, whatever each holds.
+struct Neighbours {
+    FormId id;
+    const char* left;
+    const char* right; // of the same index
+};
+constexpr Neighbours kNeighbours[] = {
+    {FormId::Schedule, "Label3", "Label1"}, // a serial's title, then its completion estimate
 };
 
 class TextFits : public DesktopTest {
@@ -215,6 +263,7 @@ class TextFits : public DesktopTest {
             if (!f) return {"closed itself"};
             std::vector<std::string> found;
             for (const Control& c : f->controls()) measure(*f, c, found);
+            apart(*f, found);
             for (const std::string& x : found)
                 faults.push_back(k > 0 ? "step " + std::to_string(k) + ": " + x : x);
             if (k == std::min<std::size_t>(1, o.steps.size())) picture(o); // after the first step
@@ -222,6 +271,46 @@ class TextFits : public DesktopTest {
         game.windows().unload(o.id);
         settle();
         return faults;
+    }
+
+    // Where the first line of a label's text lies across the window, as the label aligns it; empty
+    // for a label that shows nothing.
+    std::pair<int, int> textSpan(Form& f, const Control& c) {
+        auto* label = dynamic_cast<LabelWidget*>(desktop.controlWidget(f.id(), c.name, c.index));
+        QWidget* window = desktop.windowOf(f.id());
+        if (!label || !window || !label->isVisibleTo(window) || label->text().isEmpty()) return {0, 0};
+        QRect r(label->mapTo(window, QPoint(0, 0)), label->size());
+        if (c.border) r.adjust(2, 1, -2, -1);
+        const QFont font = controlFont(c.font);
+        const QString first = label->text().section(u'\n', 0, 0);
+        QTextLayout layout(first, font);
+        layout.setFormats(digitCells(first, font));
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(r.width());
+        const int across = qCeil(line.naturalTextWidth()) + (struckBold(font) ? 1 : 0);
+        layout.endLayout();
+        const int left = c.align == Align::Center  ? r.left() + (r.width() - across) / 2
+                         : c.align == Align::Right ? r.right() + 1 - across
+                                                   : r.left();
+        return {left, left + across};
+    }
+
+    void apart(Form& f, std::vector<std::string>& faults) {
+        for (const Neighbours& n : kNeighbours) {
+            if (n.id != f.id()) continue;
+            for (const Control& c : f.controls()) {
+                if (c.name != n.left) continue;
+                const Control* right = f.find(n.right, c.index);
+                if (!right) continue;
+                const auto [a0, a1] = textSpan(f, c);
+                const auto [b0, b1] = textSpan(f, *right);
+                if (a0 < a1 && b0 < b1 && a1 > b0)
+                    faults.push_back(c.name + "(" + std::to_string(c.index) + ") \"" + c.caption +
+                                     "\" runs into " + n.right + " \"" + right->caption + "\" by " +
+                                     std::to_string(a1 - b0) + " px");
+            }
+        }
     }
 
     void measure(Form& f, const Control& c, std::vector<std::string>& faults) {
@@ -261,6 +350,7 @@ class TextFits : public DesktopTest {
             static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
             for (const QString& paragraph : label->text().split(lineBreak)) {
                 QTextLayout layout(paragraph, font);
+                layout.setFormats(digitCells(paragraph, font));
                 QTextOption option;
                 option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
                 layout.setTextOption(option);
@@ -482,11 +572,11 @@ std::vector<Opening> everyWindow(const GameState& s) {
             list.steps.push_back([p, row](Form& f) {
                 auto& g = f.state();
                 g.ComicAnimeState[row] = p.anime;
-                g.ComicAnimeEpisodes[row] = p.episodes;
-                g.ComicAnimeDaysLeft[row] = p.daysToBroadcast;
+                g.ComicAnimeEpisodes[row] = static_cast<int>(widestUpTo(p.episodes));
+                g.ComicAnimeDaysLeft[row] = static_cast<int>(widestUpTo(p.daysToBroadcast));
                 g.ComicFilmState[row] = p.film;
-                g.ComicFilmDaysToRelease[row] = p.daysToRelease;
-                g.ComicFilmDays[row] = p.daysShown;
+                g.ComicFilmDaysToRelease[row] = static_cast<int>(widestUpTo(p.daysToRelease));
+                g.ComicFilmDays[row] = p.daysShown; // past 21 the film has ended
                 f.select("List1", row);
                 g.WinRefresh[11] = 1;
             });

@@ -2,6 +2,8 @@
 // scrolling text, with the values of a late game, for looking at by eye. Run by hand under a window
 // manager with QT_QPA_PLATFORM=xcb, --gtest_also_run_disabled_tests and
 // --gtest_filter='*TextLookScreenshots*'; they go to INKMOOR_SHOT_DIR (or /tmp) as inkmoor_*.png.
+#include <string>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +20,8 @@
 #include "market/comic_market.h"
 #include "market/market_step.h"
 #include "market/press_windows.h"
+#include "production/comic_records.h"
+#include "production/work_slots.h"
 #include "qt_desktop.h"
 #include "state/game_state.h"
 #include "ui/windows.h"
@@ -106,6 +110,75 @@ TEST(TextLookScreenshots, DISABLED_HeadingsArticlesAndTheEnding) {
     desktop.syncAll();
     save(desktop.windowOf(FormId::Ending), "form17_ending");
     game.windows().unload(FormId::Ending);
+}
+
+// Figures with many 4s, the bitmap song's widest digit, in both number styles: a long series'
+// copies and a volume's in the comics list, the copies column of the sales ranking; and the schedule
+// with a serial of the longest title.
+TEST(TextLookScreenshots, DISABLED_FiguresOfFoursAndTheLongestTitle) {
+    QtDesktop desktop;
+    Game game(&desktop);
+    desktop.attach(game);
+    StartProgram(game);
+    ResetGameState(game.state());
+    GameOn(game);
+    auto& s = game.state();
+    s.PlayerName = "山田";
+    s.PlayerName2 = "太郎";
+    s.ComicCount = 1;
+    s.ComicTitle[0] = "一二三四五六七八九十一";
+    s.ComicState[0] = COMIC_STATE_SERIAL_RUNNING;
+    s.ComicStartDate[0] = "99/12/28";
+    s.ComicInstallments[0] = 144, s.ComicRank[0] = 4, s.MagazineWorkCount[0] = 14;
+    s.ComicInstallmentFee[0] = 240'000;
+    s.ComicCopiesSold[0] = 256'814'313;
+    s.ComicVolumeCount[0] = 2;
+    for (int v = 0; v < 2; ++v) {
+        s.VolumePrice[0][v] = Currency::fromDouble(420);
+        s.VolumeCopiesSold[0][v] = v == 0 ? 1'234'567 : 444'444;
+        s.VolumeStock[0][v] = 44'444;
+    }
+    for (int style : {0, 1}) {
+        s.SettingNumberStyle = style;
+        const std::string suffix = style == 0 ? "" : "_commas";
+        game.windows().showModeless(FormId::ComicsList);
+        Form& list = *game.windows().find(FormId::ComicsList);
+        list.select("List1", 0);
+        list.tick("Timer1");
+        desktop.syncAll();
+        save(desktop.windowOf(FormId::ComicsList), ("form11_figures" + suffix).c_str());
+        game.windows().unload(FormId::ComicsList);
+        desktop.syncAll();
+    }
+
+    AddPlayerSeries(game, 0);
+    SellMarketSeries(game);
+    s.MarketCopiesSold[0] = 444'444'444;
+    for (int style : {0, 1}) {
+        s.SettingNumberStyle = style;
+        const std::string suffix = style == 0 ? "" : "_commas";
+        game.windows().showModeless(FormId::SalesRanking);
+        game.windows().find(FormId::SalesRanking)->tick();
+        desktop.syncAll();
+        save(desktop.windowOf(FormId::SalesRanking), ("form60_figures" + suffix).c_str());
+        game.windows().unload(FormId::SalesRanking);
+        desktop.syncAll();
+    }
+
+    // A serial of the longest title and a one-shot, with and without points.
+    s.PlayerWorkPoints = 44;
+    for (int i = 0; i < 2; ++i) {
+        s.SlotKind[i] = i == 0 ? SLOT_KIND_SERIAL : 0;
+        s.SlotTitle[i] = s.ComicTitle[0];
+        s.SlotProgress[i] = 30;
+        s.SlotWorkNeeded[i] = 100;
+        s.SlotWorkPoints[i] = 4 * i;
+        s.SlotDaysLeft[i] = 14;
+    }
+    game.windows().showModeless(FormId::Schedule);
+    desktop.syncAll();
+    save(desktop.windowOf(FormId::Schedule), "form15_longest_title");
+    game.windows().unload(FormId::Schedule);
 }
 
 } // namespace

@@ -135,11 +135,11 @@ constexpr RankingWindow::Column kSalesColumns[4] = {
     {"Label1", 0, 33, Align::Right},
     {"Label4", 38, 97, Align::Center},
     {"Label7", 136, 43, Align::Center},
-    {"Label5", 181, 90, Align::Right},
+    {"Label5", 182, 90, Align::Right},
 };
 // clang-format on
-// The copies hold nine digits with their units ("9亿9999万9999册"), the volumes "1～99卷": the line
-// between them stands where the one ends and the other begins.
+// The copies hold nine digits with their units ("4亿4444万4444册"), the volumes "1～99卷": the line
+// between them stands where the one ends, a blank column before the other begins.
 constexpr int kSalesLines[3] = {36, 180, 272};
 constexpr RankingWindow::Column kAssetColumns[4] = {
     {"Label1", 0, 33, Align::Right},

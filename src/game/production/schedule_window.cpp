@@ -79,13 +79,15 @@ ScheduleWindow::ScheduleWindow(Game& game) : Form(game, FormId::Schedule) {
     HeaderBar(*this, 1, 336, 6, 110, "== 工作点的分布 ==", 7);
     for (int i = 0; i < kSlotCount; ++i) {
         const int y = 28 + i * 30;
-        add(ControlKind::Label, "Label3", i).atPx(8, y, 200, 13).clear();
+        // The title of a serial, "连载《" and eleven characters and "》", ends at 188; the
+        // estimate and the deadline start after it.
+        add(ControlKind::Label, "Label3", i).atPx(8, y, 184, 13).clear();
         add(ControlKind::Shape, "Shape10", i).atPx(8, y + 15, 120, 10).back(colors::White).filled = true;
         ctl("Shape10", i).borderColor = kBarFrame;
         add(ControlKind::Shape, "Shape", i).atPx(8, y + 15, 0, 10).back(kBarGreen).filled = true;
         add(ControlKind::Label, "Label2", i).atPx(132, y + 13, 40, 13).clear().aligned(Align::Right);
-        add(ControlKind::Label, "Label1", i).atPx(180, y, 150, 13).clear();
-        add(ControlKind::Label, "Label4", i).atPx(180, y + 14, 150, 13).clear();
+        add(ControlKind::Label, "Label1", i).atPx(194, y, 150, 13).clear();
+        add(ControlKind::Label, "Label4", i).atPx(194, y + 14, 150, 13).clear();
         add(ControlKind::PictureBox, "Picture2", i).atPx(360, y + 4, 62, 20).back(colors::White);
         add(ControlKind::Image, "Image1", i).in("Picture2", i).atPx(2, 3, 13, 13).pic(kMinus);
         add(ControlKind::Label, "Label8", i).in("Picture2", i).atPx(16, 3, 30, 13).aligned(Align::Center);
