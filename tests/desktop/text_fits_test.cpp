@@ -266,7 +266,7 @@ class TextFits : public DesktopTest {
         const QSize size = w->size();
 
         if (auto* label = dynamic_cast<LabelWidget*>(w)) {
-            // As the label paints: wrapped to its width, one line below the other.
+            // As the label paints: in the rows `labelRows` breaks it into, one below the other.
             QRect r(QPoint(0, 0), size);
             if (c.border) r.adjust(2, 1, -2, -1);
             const QFont font = controlFont(c.font);
@@ -284,14 +284,18 @@ class TextFits : public DesktopTest {
             int y = r.top();
             static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
             for (const QString& paragraph : label->text().split(lineBreak)) {
-                QTextLayout layout(paragraph, font);
-                QTextOption option;
-                option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-                layout.setTextOption(option);
-                layout.beginLayout();
-                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                for (const QString& part : labelRows(paragraph, font, r.width())) {
+                    QTextLayout layout(part, font);
+                    QTextOption option;
+                    option.setWrapMode(QTextOption::NoWrap);
+                    option.setAlignment(c.align == Align::Center  ? Qt::AlignHCenter
+                                        : c.align == Align::Right ? Qt::AlignRight
+                                                                  : Qt::AlignLeft);
+                    layout.setTextOption(option);
+                    layout.beginLayout();
+                    QTextLine line = layout.createLine();
                     line.setLineWidth(r.width());
-                    const QString part = paragraph.mid(line.textStart(), line.textLength());
+                    layout.endLayout();
                     // What the clip cuts is ink: the glyphs' own bounds in this font.
                     const QRect ink = fm.tightBoundingRect(part.trimmed());
                     const int across = qCeil(line.naturalTextWidth()) + (struckBold(font) ? 1 : 0);
@@ -305,7 +309,7 @@ class TextFits : public DesktopTest {
                     // The ink across: from the first character that is no space to the row's end.
                     qsizetype lead = 0;
                     while (lead < part.size() && part[lead].isSpace()) ++lead;
-                    const int start = r.left() + qFloor(line.cursorToX(line.textStart()));
+                    const int start = r.left() + qFloor(line.cursorToX(0));
                     const int left = start + fm.horizontalAdvance(part.left(lead));
                     const QRect inkRect(left, baseline + ink.top(), start + across - left, ink.height());
                     if (const auto off = picture && !part.trimmed().isEmpty()
@@ -315,7 +319,6 @@ class TextFits : public DesktopTest {
                                         std::to_string(off->y()));
                     y += lineAdvance(px);
                 }
-                layout.endLayout();
             }
             return;
         }
@@ -486,9 +489,10 @@ std::vector<SpokenLine> spokenLines(const GameState& late) {
     const std::string firstRun =
         widest({FormatMoney(style, FirstPrintRun(0)), FormatMoney(style, FirstPrintRun(300)),
                 FormatMoney(style, FirstPrintRun(500))});
-    const std::string edition = widest(numbersFrom(10, 29));                          // the prize's edition
-    const std::string volume = widest(numbersFrom(1, Capacity(late.VolumePopularity[0]))); // a volume's number
-    const std::string animeDays = widest(numbersFrom(8, 20)); // to the first broadcast, a week and more
+    const std::string edition = widest(numbersFrom(10, 29)); // the prize's edition
+    const std::string volume =
+        widest(numbersFrom(1, Capacity(late.VolumePopularity[0]))); // a volume's number
+    const std::string animeDays = widest(numbersFrom(8, 20));       // to the first broadcast, a week and more
 
     std::vector<SpokenLine> lines = {
         // An editor's visit with a one-shot: the first, the again and the urgent request.
