@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QtMath>
 
 #include "digit_cells.h"
 #include "draw_list_painter.h"
@@ -61,7 +63,47 @@ void drawSunken(QPainter& p, const QRect& r, int width) {
     if (width > 1) edge(r.adjusted(1, 1, -1, -1), dark, face);
 }
 
+// Whether a row may end before text[i]: after or before a space, and next to any character other
+// than a Latin letter, digit or sign, but never inside a character made of two code units.
+bool mayEndRowBefore(const QString& text, qsizetype i) {
+    const QChar before = text[i - 1], at = text[i];
+    if (at.isLowSurrogate()) return false;
+    auto wordPart = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x80; };
+    return !wordPart(before) || !wordPart(at);
+}
+
 } // namespace
+
+QStringList labelRows(const QString& line, const QFont& font, int width) {
+    const int room = width - (struckBold(font) ? 1 : 0);
+    const auto shown = [&line](qsizetype from, qsizetype to) {
+        while (to > from && line[to - 1] == u' ') --to;
+        return line.mid(from, to - from);
+    };
+    const auto fits = [&](qsizetype from, qsizetype to) {
+        return qCeil(widthInDigitCells(shown(from, to), font)) <= room;
+    };
+    if (line.isEmpty()) return {line}; // an empty line takes a row
+    QStringList rows;
+    qsizetype from = 0;
+    while (from < line.size()) {
+        // The farthest place where the row may end and still fits, else the farthest character
+        // that fits (a word wider than the row), else one character.
+        qsizetype end = -1, lastFit = -1;
+        for (qsizetype i = from + 1; i <= line.size(); ++i) {
+            if (i < line.size() && line[i].isLowSurrogate()) continue;
+            if (!fits(from, i)) break;
+            lastFit = i;
+            if (i == line.size() || mayEndRowBefore(line, i)) end = i;
+        }
+        if (end < 0) end = lastFit;
+        if (end < 0) end = std::min(line.size(), from + (line[from].isHighSurrogate() ? 2 : 1));
+        rows.append(shown(from, end));
+        from = end;
+        while (from < line.size() && line[from] == u' ') ++from;
+    }
+    return rows;
+}
 
 PaintedControl::PaintedControl(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -119,7 +161,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     const QFont font = controlFont(look_.font);
     const int px = pointsToPixels(look_.font.points);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(QTextOption::NoWrap);
     option.setAlignment(look_.align == Align::Center  ? Qt::AlignHCenter
                         : look_.align == Align::Right ? Qt::AlignRight
                                                       : Qt::AlignLeft);
@@ -128,33 +170,33 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     const bool enabled = isEnabled();
     const bool strike = struckBold(font);
     int y = r.top();
-    const QStringList paragraphs = text_.split(u'\n');
-    for (const QString& paragraph : paragraphs) {
-        if (y > r.bottom()) break;
-        QTextLayout layout(paragraph, font);
-        layout.setTextOption(option);
-        layout.setFormats(digitCells(paragraph, font));
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(r.width());
-            line.setPosition(QPointF(0, y + textBaseline(px) - line.ascent()));
+    for (const QString& line : text_.split(u'\n')) {
+        for (const QString& row : labelRows(line, font, r.width())) {
+            if (y > r.bottom()) return;
+            QTextLayout layout(row, font);
+            layout.setTextOption(option);
+            layout.setFormats(digitCells(row, font));
+            layout.beginLayout();
+            QTextLine shown = layout.createLine();
+            shown.setLineWidth(r.width());
+            shown.setPosition(QPointF(0, y + textBaseline(px) - shown.ascent()));
+            layout.endLayout();
             y += lineAdvance(px);
-        }
-        layout.endLayout();
-        auto draw = [&](QPointF at) {
-            if (strike)
-                paintStruckBold(p, r, [&](QPainter& q) { drawInDigitCells(q, layout, at); });
-            else
-                drawInDigitCells(p, layout, at);
-        };
-        if (enabled) {
-            p.setPen(toQColor(look_.foreColor));
-            draw(QPointF(r.left(), 0));
-        } else {
-            p.setPen(Qt::white);
-            draw(QPointF(r.left() + 1, 1));
-            p.setPen(QColor(0x80, 0x80, 0x80));
-            draw(QPointF(r.left(), 0));
+            auto draw = [&](QPointF at) {
+                if (strike)
+                    paintStruckBold(p, r, [&](QPainter& q) { drawInDigitCells(q, layout, at); });
+                else
+                    drawInDigitCells(p, layout, at);
+            };
+            if (enabled) {
+                p.setPen(toQColor(look_.foreColor));
+                draw(QPointF(r.left(), 0));
+            } else {
+                p.setPen(Qt::white);
+                draw(QPointF(r.left() + 1, 1));
+                p.setPen(QColor(0x80, 0x80, 0x80));
+                draw(QPointF(r.left(), 0));
+            }
         }
     }
 }

@@ -38,6 +38,12 @@ class PaintedControl : public QWidget {
     bool pressedLeft_ = false;
 };
 
+// The rows in which a label shows one line of its text, as the windows were laid out: a row takes
+// characters while they fit `width`, and may end between any two characters but inside a word of
+// Latin letters and digits, which goes to the next row whole unless it is wider than a row. The
+// spaces where a row ends are shown neither at its end nor at the start of the next row.
+QStringList labelRows(const QString& line, const QFont& font, int width);
+
 // A label: wrapped text in the window's line spacing, with its own background unless transparent.
 class LabelWidget : public PaintedControl {
   public:

@@ -63,6 +63,14 @@ QList<QTextLayout::FormatRange> digitCells(const QString& text, const QFont& fon
     return formats;
 }
 
+qreal widthInDigitCells(const QString& text, const QFont& font) {
+    const Cells& c = cellsOf(font);
+    qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    if (c.any)
+        for (QChar ch : text) width -= excessOf(c, ch);
+    return width;
+}
+
 void drawInDigitCells(QPainter& p, const QTextLayout& layout, QPointF at) {
     const Cells& c = cellsOf(layout.font());
     QRegion overhang;

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QString>
 #include <QTextLayout>
+#include <QtGlobal>
 
 class QFont;
 class QPainter;
@@ -15,6 +16,9 @@ namespace ink::desktop {
 // Formats for `QTextLayout::setFormats` that narrow every digit wider than "0" to the width of "0";
 // every other character keeps the font's own width.
 QList<QTextLayout::FormatRange> digitCells(const QString& text, const QFont& font);
+
+// The width a label gives `text` on one row: the font's own, with every digit in the width of "0".
+qreal widthInDigitCells(const QString& text, const QFont& font);
 
 // Draws a laid-out text whose formats came from `digitCells` at `at`: a narrowed digit keeps its ink
 // to the columns "0" inks, so the blank column before the next character stays blank.

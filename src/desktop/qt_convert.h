@@ -47,14 +47,14 @@ inline QFont pixelFont(int pixels, bool bold) {
 }
 
 // The windows were laid out for a font whose ideographs fill the em box from the top of the line;
-// text is placed on that baseline and lines follow each other one pixel apart, whatever the ascent
-// and leading of the font in use.
+// text is placed on that baseline and each line starts where the em box of the one above ends (12
+// pixels apart in the 12-pixel font), whatever the ascent and leading of the font in use.
 constexpr double kBaselineShare = 0.88;
 inline int textBaseline(int pixels) {
     return static_cast<int>(pixels * kBaselineShare + 0.5);
 }
 inline int lineAdvance(int pixels) {
-    return pixels + 1;
+    return pixels;
 }
 
 // A text with its line breaks as the windows show them: "\r\n", a lone "\r" (the press articles and

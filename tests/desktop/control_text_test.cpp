@@ -281,5 +281,54 @@ TEST_F(ControlText, FiguresDrawEveryDigitAtOneWidth) {
         }
 }
 
+// A label fills each row to its width as the windows were laid out, in rows of eight ideographs for
+// the conversation box's 97 pixels: a row may end between any two characters of Chinese text but not
+// inside a word or number of Latin letters and digits, and the spaces where it ends are not shown.
+// Its rows stand 12 pixels apart, the height of the font's ideographs.
+TEST_F(ControlText, LabelsFillTheirRowsAndSetThemTwelvePixelsApart) {
+    const struct {
+        const char* text;
+        const char* rows;
+    } cases[] = {
+        {"一二三四五六七八。", "一二三四五六七八\n。"}, // a stop may start a row
+        {"  您好，又见面啦。周刊新芽长期以来", "  您好，又见面啦\n。周刊新芽长期以\n来"},
+        {"一二三四五六七123", "一二三四五六七\n123"}, // a number goes to the next row whole
+        {"甲乙丙丁戊己 Inkmoor", "甲乙丙丁戊己\nInkmoor"},
+        {"  一二三四五六七   八", "  一二三四五六七\n八"},  // leading spaces stay, breaking ones go
+        {"00000000000000000000", "0000000000000000\n0000"}, // a number wider than a row
+        {"4444444444444444", "4444444444444444"},           // each digit in its six-pixel cell
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(labelRows(QString::fromUtf8(c.text), controlFont(FontSpec{}), 97).join(u'\n'),
+                  QString::fromUtf8(c.rows));
+        // Drawn as those rows.
+        showScript([&](ScriptForm& f) {
+            f.caption = "换行";
+            f.setSize(4000, 3000);
+            f.add(ControlKind::Label, "Label1", 0).atPx(8, 8, 97, 65).text(c.text).back(colors::White);
+            f.add(ControlKind::Label, "Label1", 1).atPx(120, 8, 97, 65).text(c.rows).back(colors::White);
+        });
+        settle();
+        EXPECT_TRUE(desktop.controlWidget(ScriptForm::kId, "Label1", 0)->grab().toImage() ==
+                    desktop.controlWidget(ScriptForm::kId, "Label1", 1)->grab().toImage())
+            << "drawn in other rows";
+        game.windows().unload(ScriptForm::kId);
+    }
+
+    showScript([&](ScriptForm& f) {
+        f.caption = "行距";
+        f.setSize(4000, 3000);
+        f.add(ControlKind::Label, "Label1", 0).atPx(8, 8, 97, 65).text("国").back(colors::White);
+        f.add(ControlKind::Label, "Label1", 1).atPx(120, 8, 97, 65).text("国\n国").back(colors::White);
+    });
+    settle();
+    const QImage one = desktop.controlWidget(ScriptForm::kId, "Label1", 0)->grab().toImage();
+    const QImage two = desktop.controlWidget(ScriptForm::kId, "Label1", 1)->grab().toImage();
+    // The second row is the first, 12 pixels lower.
+    EXPECT_TRUE(two.copy(0, 12, 97, 12) == one.copy(0, 0, 97, 12));
+}
+
 } // namespace
 } // namespace ink::desktop::testing

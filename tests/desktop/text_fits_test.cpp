@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,12 +36,17 @@
 
 #include "activities/tutorial.h"
 #include "control_widgets.h"
+#include "core/content_tables.h"
+#include "core/money.h"
 #include "desktop_fixture.h"
 #include "digit_cells.h"
 #include "frame/main_window.h"
 #include "market/press_windows.h"
 #include "production/comic_records.h"
 #include "production/work_slots.h"
+#include "publishing/collected_volumes.h"
+#include "publishing/media_deals.h"
+#include "publishing/publishing_rules.h"
 #include "qt_convert.h"
 #include "state/game_state.h"
 #include "state/table.h"
@@ -221,6 +228,22 @@ constexpr Neighbours kNeighbours[] = {
     {FormId::Schedule, "Label3", "Label1"}, // a serial's title, then its completion estimate
 };
 
+// A label on a picture (a speech bubble) shows its text on the plain ground it starts on, the colour
+// of the picture under its top left corner. Returns the first point of `ink` (label coordinates)
+// where the picture shows something else (the bubble's frame), if any; what lies beyond the
+// picture is left to the clip.
+std::optional<QPoint> offPlainGround(PictureWidget& picture, const QWidget& label, const QRect& ink) {
+    const QImage& canvas = picture.canvas();
+    const QPoint at = label.pos() - QPoint(picture.inset, picture.inset);
+    if (!canvas.rect().contains(at)) return std::nullopt;
+    const QRgb ground = canvas.pixel(at);
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            if (const QPoint p = at + QPoint(x, y); canvas.rect().contains(p) && canvas.pixel(p) != ground)
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
 class TextFits : public DesktopTest {
   protected:
     TextFits() {
@@ -332,7 +355,7 @@ class TextFits : public DesktopTest {
         const QSize size = w->size();
 
         if (auto* label = dynamic_cast<LabelWidget*>(w)) {
-            // As the label paints: wrapped to its width, one line below the other.
+            // As the label paints: in the rows `labelRows` breaks it into, one below the other.
             QRect r(QPoint(0, 0), size);
             if (c.border) r.adjust(2, 1, -2, -1);
             const QFont font = controlFont(c.font);
@@ -346,18 +369,23 @@ class TextFits : public DesktopTest {
                     inside -= style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, g);
                 bottom = std::min(bottom, inside - 1 - w->y());
             }
+            auto* picture = dynamic_cast<PictureWidget*>(w->parentWidget());
             int y = r.top();
             static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
             for (const QString& paragraph : label->text().split(lineBreak)) {
-                QTextLayout layout(paragraph, font);
-                layout.setFormats(digitCells(paragraph, font));
-                QTextOption option;
-                option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-                layout.setTextOption(option);
-                layout.beginLayout();
-                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                for (const QString& part : labelRows(paragraph, font, r.width())) {
+                    QTextLayout layout(part, font);
+                    QTextOption option;
+                    option.setWrapMode(QTextOption::NoWrap);
+                    option.setAlignment(c.align == Align::Center  ? Qt::AlignHCenter
+                                        : c.align == Align::Right ? Qt::AlignRight
+                                                                  : Qt::AlignLeft);
+                    layout.setTextOption(option);
+                    layout.setFormats(digitCells(part, font));
+                    layout.beginLayout();
+                    QTextLine line = layout.createLine();
                     line.setLineWidth(r.width());
-                    const QString part = paragraph.mid(line.textStart(), line.textLength());
+                    layout.endLayout();
                     // What the clip cuts is ink: the glyphs' own bounds in this font.
                     const QRect ink = fm.tightBoundingRect(part.trimmed());
                     const int across = qCeil(line.naturalTextWidth()) + (struckBold(font) ? 1 : 0);
@@ -368,9 +396,19 @@ class TextFits : public DesktopTest {
                     if (!part.trimmed().isEmpty() && baseline + ink.top() < r.top())
                         fault(part,
                               "rises " + std::to_string(r.top() - baseline - ink.top()) + " px over the top");
+                    // The ink across: from the first character that is no space to the row's end.
+                    qsizetype lead = 0;
+                    while (lead < part.size() && part[lead].isSpace()) ++lead;
+                    const int start = r.left() + qFloor(line.cursorToX(0));
+                    const int left = start + fm.horizontalAdvance(part.left(lead));
+                    const QRect inkRect(left, baseline + ink.top(), start + across - left, ink.height());
+                    if (const auto off = picture && !part.trimmed().isEmpty()
+                                             ? offPlainGround(*picture, *w, inkRect)
+                                             : std::nullopt)
+                        fault(part, "runs onto the picture's frame at " + std::to_string(off->x()) + ", " +
+                                        std::to_string(off->y()));
                     y += lineAdvance(px);
                 }
-                layout.endLayout();
             }
             return;
         }
@@ -473,6 +511,265 @@ class TextFits : public DesktopTest {
     }
 };
 
+// ---- What the game says in the conversation box -------------------------------------------------
+
+// The content tables as the new-game set-up builds them.
+const GameState& contentTables() {
+    static const std::unique_ptr<GameState> tables = [] {
+        auto s = std::make_unique<GameState>();
+        ResetGameState(*s);
+        BuildNovels(*s);
+        BuildMagazines(*s);
+        return s;
+    }();
+    return *tables;
+}
+
+// The widest of some texts in the conversation box's font.
+std::string widest(const std::vector<std::string>& texts) {
+    const QFontMetrics fm(controlFont(FontSpec{}));
+    std::string best;
+    for (const std::string& t : texts)
+        if (fm.horizontalAdvance(qs(t)) > fm.horizontalAdvance(qs(best))) best = t;
+    return best;
+}
+
+template <class Table> std::vector<std::string> rowsOf(const Table& table, int count) {
+    std::vector<std::string> out;
+    for (int i = 0; i < count && i < Capacity(table); ++i) out.push_back(std::string(table[i]));
+    return out;
+}
+
+std::vector<std::string> numbersFrom(int from, int to) {
+    std::vector<std::string> out;
+    for (int n = from; n <= to; ++n) out.push_back(std::to_string(n));
+    return out;
+}
+
+struct SpokenLine {
+    std::string where; // the occasion and the line's place in it; also the picture's name
+    std::string text;
+};
+
+// Every line the game queues for the conversation box, with the widest values it can insert: the
+// late game's player name, the longest title, and the widest names and figures of the content
+// tables, in the late game's number style. A line said on several occasions is listed once.
+std::vector<SpokenLine> spokenLines(const GameState& late) {
+    const GameState& t = contentTables();
+    const int style = late.SettingNumberStyle;
+    const std::string name = late.PlayerName, name2 = late.PlayerName2, title = kLongTitle;
+    const std::string magazine = widest(rowsOf(t.MagazineName, t.MagazineCount));
+    const std::string magazinePublisher = widest(rowsOf(t.MagazinePublisherName, t.MagazineCount));
+    const std::string publisher = widest(rowsOf(t.PublisherName, Capacity(t.PublisherName)));
+    const std::string novel = widest(rowsOf(t.NovelTitle, t.NovelCount));
+    std::vector<std::string> deadlines, prices;
+    for (int m = 0; m < t.MagazineCount; ++m) {
+        deadlines.push_back(DeadlineText(t, m));
+        prices.push_back(std::to_string(t.MagazineVolumePrice[m]));
+    }
+    std::vector<std::string> weekdays;
+    for (int d = 0; d <= 6; ++d) weekdays.push_back(WeekdayName(d));
+    const std::string weekday = widest(weekdays);
+    auto prizeMoney = [&](int place) {
+        std::vector<std::string> money;
+        for (int m = 0; m < t.MagazineCount; ++m)
+            money.push_back(FormatMoney(style, NewcomerPrizeMoney(place, t.MagazineFee[m])));
+        return widest(money);
+    };
+    const std::string firstRun =
+        widest({FormatMoney(style, FirstPrintRun(0)), FormatMoney(style, FirstPrintRun(300)),
+                FormatMoney(style, FirstPrintRun(500))});
+    const std::string edition = widest(numbersFrom(10, 29)); // the prize's edition
+    const std::string volume =
+        widest(numbersFrom(1, Capacity(late.VolumePopularity[0]))); // a volume's number
+    const std::string animeDays = widest(numbersFrom(8, 20));       // to the first broadcast, a week and more
+
+    std::vector<SpokenLine> lines = {
+        // An editor's visit with a one-shot: the first, the again and the urgent request.
+        {"oneshot_first_1", "  初次见面。" + magazinePublisher + "的。实际上在出版社内听闻了"},
+        {"oneshot_first_2", "  " + name + "老师的消息，今天来代表" + magazine + "委托您创作一篇短篇漫画。"},
+        {"oneshot_first_3", "  截稿期限是10日后，您能完成这个请求吗？"},
+        {"oneshot_again_1", "  您好，又见面啦。" + magazine + "长期以来受您关照。今天特意来拜访您了。"},
+        {"oneshot_again_2", "其实" + name + "老师，这次登门的目的是希望您能帮忙创作一部短篇漫画，"},
+        {"oneshot_again_3", "这次稍微有点紧急，截稿日期就定在10日后可以吗？"},
+        {"oneshot_urgent_1", "  您好。" + magazine + "编辑部的。今天特意来拜访您了。"},
+        {"oneshot_urgent_2", "  实际上是因为委托了其他老师绘制短篇原稿，但是那位老师突然失踪了，"},
+        {"oneshot_urgent_3", name + "老师，希望能委托您来绘制这部短篇原稿，"},
+        {"oneshot_urgent_4", "截稿日期是10日后，可以吗？"},
+        {"request_declined", "  是这样啊······很遗憾。希望下次有机会再合作。"},
+        {"request_accepted", "  真的接受了吗。那么，请立即决定绘制的内容吧。"},
+        // A serial offered, titled and begun.
+        {"serial_offer_1", "  您好，" + magazine + "长期以来受您关照。编辑部讨论的结果是，"},
+        {"serial_offer_2", "  " + name + "老师，大家一致希望您能创作一部新的连载漫画。"},
+        {"serial_offer_3", "  稿费是每周24万円，" + widest(deadlines) + "截稿，"},
+        {"serial_offer_4", "  这个连载请求您能答应吗？"},
+        {"serial_title", "的确相当不错。那么接下来考虑一下标题吧。"},
+        {"serial_titled_1", title + "是吧。我明白了。"},
+        {"serial_titled_2", "最初的稿件，截稿期限给的较长。"},
+        {"serial_titled_3", "这段时间请加强知识的积累，为后续的创作做准备。"},
+        {"serial_titled_4", "同时，稿费将在漫画每次完成的时候支付。"},
+        // The verdict on a commissioned one-shot.
+        {"oneshot_verdict_1", "  前几天承蒙您送来了短篇漫画《" + title + "》。"},
+        {"oneshot_adopted_2", "这部作品相当优秀，我们决定采用刊登。今后还请多多关照。"},
+        {"oneshot_adopted_3", "这里是稿费20万0000円。"},
+        {"oneshot_adopted_b1", "  上次拜托您的短篇原稿《" + title + "》"},
+        {"oneshot_adopted_b2", "创作的不错，我们决定采用刊登。"},
+        {"oneshot_adopted_b3", "这次给您送来稿费20万0000円。下次还请多多关照。"},
+        {"oneshot_rejected_2", "好不容易拜托你来创作，结果就这个样子，读者显然是不会接受的。"},
+        {"oneshot_rejected_3", "这次，我们决定不采用了。下次如果有机会的话，还请多费心。"},
+        {"oneshot_rejected_b2", "好不容易拜托你来创作，结果在编辑部内，针对它的趣味性出现了分歧。"},
+        {"oneshot_rejected_b3", "最终我们决定这次还是不采用了。下次如果有机会的话，还请你多费心了。"},
+        // Deadlines: the stamina warning, a one-shot's and an installment's extension, the end.
+        {"stamina_low", "  现存体力很低，这很危险。请注意身体。"},
+        {"oneshot_late_1", "  今天截稿的" + magazinePublisher + "的短篇原稿，还没完成吧。"},
+        {"deadline_extended_2", "没办法，最多只能将截稿日期延长一天，所以请在明天之前完成吧。"},
+        {"deadline_extended_3", "请注意，明天将是最后的期限，赶紧努力吧。"},
+        {"oneshot_given_away_1", "  特意延长了截稿日期，结果还是没能完成啊······"},
+        {"oneshot_given_away_2", "算了，已经恳请其他老师代劳了，遵守截稿期限是最基本的诚信问题。"},
+        {"oneshot_given_away_3", "今后请多注意。"},
+        {"copier_saved", "  因为有复印机，所以似乎没受到多大损失。"},
+        {"installment_late_1", "  今天截稿的《" + title + "》似乎还没有完稿······"},
+        {"installment_last_day_1", "《" + title + "》，虽然到了最后的期限，但依旧没能完成。"},
+        {"installment_last_day_2", "明天就是截稿日延长后的最终期限了，请务必要完成。"},
+        {"installment_last_day_3", "如果不能完成的话，作为漫画家的人生就只能结束了！"},
+        {"installment_missed_1", "  截稿日延长到今天的《" + title + "》，最后还是没能完成······"},
+        {"installment_missed_2", "没其他办法了，这次暂且就这么算了，下回开始请务必要遵守截稿日的约定。"},
+        {"serial_stopped_1", "  没有能完成······"},
+        {"serial_stopped_2", "编辑部讨论出了结果，虽然很遗憾，但还是要终止连载。"},
+        {"serial_stopped_3", "按时完稿是作为一名漫画家必须要遵守的事情，今后请准时完稿。"},
+        {"serial_stopped_4", "那么，再见了。"},
+        // A serial's 30th, 50th and 100th installment.
+        {"milestone30_1", "  恭喜！本杂志为纪念，特别编撰了"},
+        {"milestone30_2", "全彩页版《" + title + "》的特集，"},
+        {"milestone30_3", "今后也请继续多努力。"},
+        {"milestone50_1", "  恭喜！本杂志为纪念该书突破50回，编撰了"},
+        {"milestone50_3", "请以连载100回为目标，继续努力吧。"},
+        {"milestone100_1", "  恭喜！本杂志为纪念该书突破100回，编撰了"},
+        {"milestone100_2", "全彩页版《" + title + "》的大特集，"},
+        // A novel's rights asked for: refused, then granted.
+        {"novel_rights_1", "您好，初次见面。"},
+        {"novel_rights_2", "嗯～今天来是想将本社小说《" + novel + "》进行漫画化的改编是吧。"},
+        {"novel_rights_3", "是这样啊···············"},
+        {"novel_refused_4", "很遗憾，由于各种各样的原因，这次可能无法如您愿。"},
+        {"novel_refused_5", "那么对不起，就这样吧······"},
+        {"novel_granted_1", "您好，又见面啦。" + publisher + "承蒙您照顾。"},
+        {"novel_granted_4", "总是承蒙您这样照顾，这太好啦！"},
+        {"novel_granted_5", "那么，今后也请您多多关照敝社。再次感谢。"},
+        {"popularity_vote", "  今天是毎月惯例的漫画化人气投票的发表日。"},
+        // A mailed comic: found out, not placed, placed in the newcomer award.
+        {"mailed_found_out_1", "您好，承蒙您前几天送来了《" + title + "》，"},
+        {"mailed_plagiarism_2", "编辑部看完后的结论是，这很明显剽窃了他人的漫画作品。"},
+        {"mailed_plagiarism_3", "编辑部一致决定，应该对你进行一定程度的惩罚。"},
+        {"mailed_unlicensed_2", "编辑部调查的结果是，您还没有获得这部小说漫画化的授权吧。"},
+        {"mailed_unlicensed_3", "著作权等等一系列事宜，将是个大问题啊！"},
+        {"unlicensed_last", "著作权之类的问题，会招惹麻烦的啊······"},
+        {"mailed_not_placed_1", "您好，" + name + "老师是吧。"},
+        {"mailed_not_placed_2", "承蒙您上次送来了《" + title + "》，"},
+        {"mailed_not_placed_3", "很遗憾这次没有被采用。下次请继续加油吧。"},
+        {"award_day", "  今天是新人奖的发表日。"},
+        {"award_grand_1", "恭喜您！《" + title + "》终于获得大奖了。"},
+        {"award_grand_2", "这里是大奖的奖金" + prizeMoney(1) + "円。"},
+        {"award_second_1", "恭喜您！《" + title + "》获得了副奖。"},
+        {"award_second_2", "这里是副奖的奖金" + prizeMoney(2) + "円。"},
+        {"award_mention_1", "恭喜您！《" + title + "》被评为了佳作。"},
+        {"award_mention_2", "这里是佳作的奖金" + prizeMoney(3) + "円。"},
+        {"award_grand_3", "同时，也决定将在正刊初次刊登。"},
+        {"award_grand_4", "今后可能还将委托创作原稿之类的事情，还请您多多关照。"},
+        {"award_second_3", "离获得大奖只差一步之遥了，初次刊登上正刊也并非遥远的梦了，所以请继续努力。"},
+        {"award_mention_3", "虽然还是无法初次刊登上正刊，但还请继续加油。"},
+        // A comic brought to an editor.
+        {"brought_1", "您好，这里是编辑部。带漫画来了啊！"},
+        {"brought_2", "现在就让我拜读这部作品吧。"},
+        {"brought_3", "《" + title + "》············"},
+        {"brought_plagiarism_1", "啊！！这个莫非是剽窃他人的作品吗······？"},
+        {"brought_plagiarism_2", "嗯······是这样啊，原来是做这种事的人······"},
+        {"brought_unlicensed_1", "呵呵，原来如此，这部小说的原作是·········"},
+        {"brought_unlicensed_2", "嗯！······这部小说似乎还没有获得授权吧！"},
+        {"brought_weak_1", "嗯······创作的非常不错，但是尚有提高的空间。"},
+        {"brought_weak_2", "基本上还可以，希望能继续挑战自我，运用其他的知识重新创作后再拿来吧。"},
+        {"brought_weak_3", "那么，下次再见吧。"},
+        {"brought_weak_b1", "这是不行的，我们的杂志不能登载这样的漫画。"},
+        {"brought_weak_b2", "你的实力还是不错的，希望今后能够继续努力。"},
+        {"brought_weak_b3", "那么，下次再见。"},
+        {"brought_taken_1", "的确······实力相当深厚。"},
+        {"brought_taken_2", "决定了，这部作品被采用了。"},
+        {"brought_taken_b1", "哦～这部漫画太有趣了，让我大吃一惊。"},
+        {"brought_taken_b2", "那么，这部作品就这么决定了，立刻采用。"},
+        {"brought_taken_3", "马上就刊登到我们的杂志上。"},
+        // A publisher's comic prize and its ceremony.
+        {"prize_news_1", "  好消息。其实昨天，第" + edition + "回 " + publisher + "漫画奖发表了。"},
+        {"prize_news_2", "竟然《" + title + "》获得了大奖。"},
+        {"prize_news_3", "马上将进行颁奖仪式，请来出版社一趟。"},
+        {"prize_ceremony_1", "  呃～第" + edition + "回 " + publisher + "漫画奖颁奖仪式现在开始。"},
+        {"prize_ceremony_2", "这次的获奖作品是" + name + " " + name2 + "老师的《" + title + "》。"},
+        {"prize_ceremony_3", name + "老师将获得奖杯及奖金。"},
+        {"prize_president_1", "  我社的招牌画家" + name + "老师，"},
+        {"prize_president_2", "今后请继续创作出超一流的漫画。"},
+        {"prize_host_1", "  那么，这次的颁奖仪式就此结束。"},
+        {"prize_host_2", "感谢诸位百忙之中的到来。"},
+        {"prize_flowers_1", "  太好了，从社会各界送来了祝贺的鲜花。"},
+        {"prize_flowers_2", "报纸和杂志等也都介绍了。今后还请继续努力。"},
+        {"prize_all_trophies_1", "  恭喜恭喜，你从全部出版社获得了奖杯。"},
+        {"prize_all_trophies_2", "漫画奖也得到了。现在开始进入游戏结局。"},
+        // A serial's end: cut by the editors, the reader polls, ended by the player.
+        {"serial_cut_1", "  你好，连载漫画《" + title + "》，"},
+        {"serial_cut_2", "  实际上连载漫画的人气正在不断下滑，编辑会议决定停止刊登该漫画······"},
+        {"serial_cut_3", "  因此下回将会是最终回，还请多多关照。"},
+        {"serial_cut_4", "  今后请无论如何都要多关照我们出版社。那么，下次再见啦。"},
+        {"reader_poll_1", "  前几天承蒙您送来连载漫画《" + title + "》，"},
+        {"reader_poll_good", "人气似乎很高。不愧是" + name + "老师啊，今后还请继续努力。"},
+        {"reader_poll_down", "人气稍微有所下滑······今后还请继续加油。"},
+        {"reader_poll_average", "人气一般般。今后还请多多加油。"},
+        {"end_too_early_1", "  《" + title + "》的第一回还没有刊登呢。"},
+        {"end_too_early_2", "  等连载开始以后再说吧。"},
+        {"end_ask_1", "  唉～《" + title + "》的连载要完结了吗？"},
+        {"end_ask_2", "  目前人气很高，很希望能继续下去，真的要完结吗？"},
+        {"end_yes_1", "  真的要完结了吗······好遗憾啊。"},
+        {"end_yes_2", "  那么，下次就将是最终回了，请多多加油。"},
+        {"end_no_1", "  哦，不完结啦。太好了。"},
+        {"end_no_2", "  今后还请继续加油啊。"},
+        // Collected volumes.
+        {"volumes_announced_1", "  连载《" + title + "》也已累积发售了不少回了，"},
+        {"volumes_announced_2",
+         "所以打算进行单行本化。发售日为5日后，定价" + widest(prices) + "円，印花税10%。"},
+        {"volume_first_run", "  这次初回发行数量为" + firstRun + "册。"},
+        {"volumes_full_1", "  《" + title + "》的单行本已经出得太多了，"},
+        {"volumes_full_2", "这次的单行本就不再发行了。"},
+        {"volume_reprint_5", "《" + title + "》的第" + volume + "卷决定增印5万册。"},
+        {"volume_reprint_10", "《" + title + "》的第" + volume + "卷决定增印10万册。"},
+        {"volume_reprint_15", "《" + title + "》的第" + volume + "卷决定增印15万册。"},
+        // Anime and film.
+        {"media_offer_1", "  连载漫画《" + title + "》，"},
+        {"anime_offer_2", "在读者中的人气非常高，电视台计划对其进行动画化，"},
+        {"anime_offer_3", "如果动画化的话，每周可以有30万円的收入。"},
+        {"anime_offer_4", "每周" + weekday + "播放，你觉得如何？"},
+        {"film_offer_2", "读者间的人气日益提升，终于开始讨论将之电影化的话题了，如何决定呢？"},
+        {"film_accepted_1", "  好的，我们将尽快开始制作。"},
+        {"film_accepted_2", "因为离杀青日期尚有16日，请耐心等待。 "},
+        {"anime_accepted_1", "  噢，我们将尽快开始制作。"},
+        {"anime_accepted_2", "第一话的播放将在" + animeDays + "日后的" + weekday + "，请耐心等待吧。"},
+        {"media_declined", "  是这样啊······我明白了。真是很遗憾啊，我会回去转达的。"},
+        {"anime_ending_1", "  实际上，目前电视中正在播放的动画《" + title + "》，"},
+        {"anime_ending_2", "  最近收视率不断下滑，电视台即将终止播放······事情就是这样。"},
+        {"anime_ending_3", "  下周将播放最终回，还请多多关照。那么，"},
+        {"anime_rated_high_1", "  今天播放的《" + title + "》，大受好评，收视率很好哦。"},
+        {"anime_rated_high_2", "今后也请继续加油吧！"},
+        {"anime_rated_well", "  今天播放的《" + title + "》，似乎获得非常好的评价。"},
+        {"film_wrapped_1", "  今天电影《" + title + "》杀青了。"},
+        {"film_wrapped_2", "  另外，放映收入的10%归原作者" + name + "老师所有。"},
+        {"film_wrapped_3", "  放映3周，希望能获得巨大的成功。"},
+        {"film_ended_1", "  " + title + "的电影放映结束了。"},
+        {"film_ended_2", "观众动员数为" + FormatMoney(style, kFilmAudience) + "人次。"},
+    };
+    for (int kind = 0; kind < kMerchandiseKinds; ++kind) {
+        const MerchandiseKind& k = MerchandiseKindOf(kind);
+        const std::string where = "merchandise" + std::to_string(kind);
+        lines.push_back({where + "_1", "《" + title + k.firstLine});
+        lines.push_back({where + "_2", k.secondLine});
+    }
+    return lines;
+}
+
 // Each window once as the game opens it, and again in each of its modes.
 std::vector<Opening> everyWindow(const GameState& s) {
     std::vector<Opening> out;
@@ -548,12 +845,12 @@ std::vector<Opening> everyWindow(const GameState& s) {
             });
     out.push_back(guide);
 
-    // The conversation box with one of the longest lines of an editor's visit.
-    out.push_back({FormId::ConversationBox, "talk", nullptr, {[](Form& f) {
-                       auto& g = f.state();
-                       g.SpeechText = "  山田太郎老师的消息，今天来代表周刊少年巨浪委托您创作一篇短篇漫画。";
-                       g.SpeechShownChars = 1000;
-                   }}});
+    // The conversation box with every line the game speaks, whole.
+    for (const SpokenLine& line : spokenLines(s))
+        out.push_back({FormId::ConversationBox, line.where, nullptr, {[text = line.text](Form& f) {
+                           f.state().SpeechText = text;
+                           f.state().SpeechShownChars = 1000;
+                       }}});
     // The windows that show the clock, at every hour of the day; the first, 下午 10, is the widest.
     for (FormId id : {FormId::Status, FormId::AdvanceTime, FormId::OutingProgress, FormId::JobProgress,
                       FormId::TrainingProgress}) {

@@ -1,6 +1,6 @@
-// Pictures of the windows whose text shows bold headings and names, long articles and the ending's
-// scrolling text, with the values of a late game, for looking at by eye. Run by hand under a window
-// manager with QT_QPA_PLATFORM=xcb, --gtest_also_run_disabled_tests and
+// Pictures of the windows whose text shows bold headings and names, long articles, the ending's
+// scrolling text and the speech bubbles, with the values of a late game, for looking at by eye. Run
+// by hand under a window manager with QT_QPA_PLATFORM=xcb, --gtest_also_run_disabled_tests and
 // --gtest_filter='*TextLookScreenshots*'; they go to INKMOOR_SHOT_DIR (or /tmp) as inkmoor_*.png.
 #include <string>
 
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "core/shell.h"
 #include "desktop_fixture.h"
 #include "frame/main_window.h"
 #include "market/comic_market.h"
@@ -110,6 +111,26 @@ TEST(TextLookScreenshots, DISABLED_HeadingsArticlesAndTheEnding) {
     desktop.syncAll();
     save(desktop.windowOf(FormId::Ending), "form17_ending");
     game.windows().unload(FormId::Ending);
+
+    // The conversation box with two lines of an editor's visit that take its five rows, typed out.
+    for (const auto& [line, name] :
+         {std::pair{"  您好，又见面啦。周刊新芽长期以来受您关照。今天特意来拜访您了。", "form21_visit_again"},
+          std::pair{"  实际上是因为委托了其他老师绘制短篇原稿，但是那位老师突然失踪了，",
+                    "form21_visit_urgent"}}) {
+        QueueTalkLine(game, line);
+        game.windows().showModeless(FormId::ConversationBox);
+        for (int k = 0; k < 60; ++k) game.windows().find(FormId::ConversationBox)->tick("Timer1");
+        desktop.syncAll();
+        save(desktop.windowOf(FormId::ConversationBox), name);
+        game.windows().unload(FormId::ConversationBox);
+    }
+    // The tutorial guide with its longest line.
+    s.TutorialActive = 1, s.TutorialStep = 7, s.TutorialStepLoaded = 0;
+    game.windows().showModeless(FormId::TutorialGuide);
+    for (int k = 0; k < 60; ++k) game.windows().find(FormId::TutorialGuide)->tick("Timer1");
+    desktop.syncAll();
+    save(desktop.windowOf(FormId::TutorialGuide), "form36_guide");
+    game.windows().unload(FormId::TutorialGuide);
 }
 
 // Figures with many 4s, the bitmap song's widest digit, in both number styles: a long series'

@@ -78,7 +78,8 @@ TutorialGuideWindow::TutorialGuideWindow(Game& game) : Form(game, FormId::Tutori
     placement = Placement::Explicit;
     backColor = bgr(0xC0C0C0);
     add(ControlKind::PictureBox, "Picture1").atPx(2, 2, 132, 66).pic("Graphic/Bubble.bmp", true);
-    add(ControlKind::Label, "Label1", 0).in("Picture1").atPx(6, 5, 112, 56).wrap().clear();
+    // Rows of eight characters, as in the conversation box: a ninth would run onto the bubble's edge.
+    add(ControlKind::Label, "Label1", 0).in("Picture1").atPx(6, 5, 97, 56).wrap().clear();
     add(ControlKind::Image, "Image1", 0).atPx(138, 2, 56, 44).framed().pic("Graphic/FaceGuide1.bmp", true);
     add(ControlKind::Image, "Image1", 1).atPx(400, 400, 61, 61).pic("Graphic/FaceGuide1.bmp").hidden();
     add(ControlKind::Image, "Image1", 2).atPx(470, 400, 61, 61).pic("Graphic/FaceGuide2.bmp").hidden();
