@@ -2,7 +2,8 @@
 // that saves to a file which reads back the same (the reader checks every item against its range).
 // The reader's quick way through the plain items and the item-by-item reading agree on every input.
 // A file that is taken is then played for a game day, as the load command starts it, with every
-// window the day opens answered, and what the day leaves must save and read back again.
+// window the day opens answered: its clock must move, and what the day leaves must save and read
+// back again.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -72,8 +73,15 @@ struct Player {
     Player() { ink::StartProgram(game); }
 };
 
+std::string ClockText(const ink::GameState& s) {
+    return std::to_string(s.ClockYear) + "/" + std::to_string(s.ClockMonth) + "/" +
+           std::to_string(s.ClockDay) + " " + std::to_string(s.ClockHour) + ":" +
+           std::to_string(s.ClockMinute);
+}
+
 // A game day of clock steps with time passing at home, as the advance-time command lets it pass:
-// until the clock reads the hour it started at on another day, or the game ends.
+// until the clock reads the hour it started at on another day, or the game ends. A game that still
+// runs after it must have a clock that moved: nothing a file holds may stop time for good.
 void PlayADay(ink::Game& game) {
     auto& s = game.state();
     ink::Form* main = game.windows().find(ink::FormId::MainFrame);
@@ -82,11 +90,15 @@ void PlayADay(ink::Game& game) {
     s.ClockMinutesPerStep = 30;
     s.ActivityTimeAdvance = 1;
     const int day = s.ClockDay, hour = s.ClockHour;
+    const std::string start = ClockText(s);
     for (int n = 0; n < 4000 && s.GameRunning == 1; ++n) {
         if (s.ClockDay != day && s.ClockHour >= hour) break;
         main->tick();
         if (ink::Form* scene = game.windows().find(ink::FormId::Scene)) scene->tick();
     }
+    if (s.GameRunning == 1 && ClockText(s) == start)
+        fail("the clock stood through a day of play",
+             start + ", walking flag " + std::to_string(s.CharacterWalking));
 }
 
 } // namespace

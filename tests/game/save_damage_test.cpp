@@ -246,7 +246,7 @@ TEST(LoadCommand, CraftedItemsOutsideTheGamesRangesAreRefused) {
          "-1", "范围"},
         {"asset order past the table", [](GameState& st) { st.AssetRankOrder[0] = 918273; }, "918273", "257",
          "范围"},
-        {"figure state without a plan", [](GameState& st) { st.CharacterState[0] = 918273; }, "918273", "6",
+        {"figure state without a plan", [](GameState& st) { st.CharacterState[0] = 918273; }, "918273", "7",
          "范围"},
         {"theme pick past the themes", [](GameState& st) { st.ThemePickList[0] = 918273; }, "918273", "257",
          "范围"},
