@@ -48,6 +48,11 @@ inline constexpr double kStaminaCapLimit = 100;
 // the studio's total, which the hiring, the dismissal and the purchases keep within these.
 inline constexpr double kWorkPointsEach = 1'000;
 inline constexpr double kWorkPoints = 10'000;
+// An outing's, a side job's or a training course's minutes: the tables' longest is ten hours.
+inline constexpr double kActivityMinutesLimit = 600;
+// Days to a manuscript's deadline: play gives at most 20; a month's end and a deadline day of the
+// month, each at most 31, bound what the deadline arithmetic gives from any saved date either way.
+inline constexpr double kDeadlineDaysLimit = 62;
 // The status line's ticks until it returns to the idle text.
 inline constexpr double kStatusTicks = 20;
 // A figure's appearance: the candidates' pictures, or 100 for a dismissed assistant's figure; each
