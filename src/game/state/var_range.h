@@ -59,6 +59,9 @@ inline constexpr double kStatusTicks = 20;
 // appearance has a block of this width in the figure sheet.
 inline constexpr double kAppearanceLimit = 100;
 inline constexpr double kFigureBlockWidth = 80;
+// A figure's sprite: the set-up makes the flat's six pieces of furniture first (ids 0 to 5), then
+// the player's figure and the four assistants' (6 to 10); rows past them keep 0.
+inline constexpr double kFigureSpriteLast = 10;
 // The player's name as the name window lets it be typed.
 inline constexpr int kNameChars = 9;
 // A comic's title: typed in the title windows (11 characters at most) or one of the game's own
