@@ -2,7 +2,9 @@
 // that saves to a file which reads back the same (the reader checks every item against its range).
 // The reader's quick way through the plain items and the item-by-item reading agree on every input.
 // A file that is taken is then played for a game day, as the load command starts it, with every
-// window the day opens answered, and what the day leaves must save and read back again.
+// window the day opens answered: the day must come to its end, and what it leaves must save and
+// read back again.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -72,21 +74,37 @@ struct Player {
     Player() { ink::StartProgram(game); }
 };
 
-// A game day of clock steps with time passing at home, as the advance-time command lets it pass:
-// until the clock reads the hour it started at on another day, or the game ends.
+std::string ClockText(const ink::GameState& s) {
+    return std::to_string(s.ClockYear) + "/" + std::to_string(s.ClockMonth) + "/" +
+           std::to_string(s.ClockDay) + " " + std::to_string(s.ClockHour) + ":" +
+           std::to_string(s.ClockMinute);
+}
+
+// A game day of clock steps with time passing at home, as the advance-time command lets it pass,
+// started again whenever a window of the day stopped it, as the player would: until the clock reads
+// the hour it started at on another day, or the game ends. A day takes a few hundred ticks; one
+// that has not ended after 4000 has a clock that stands, and nothing a file holds may stop time
+// for good.
 void PlayADay(ink::Game& game) {
     auto& s = game.state();
     ink::Form* main = game.windows().find(ink::FormId::MainFrame);
     if (!main) fail("no main frame after a load", "");
-    s.ActivityKind = 2;
-    s.ClockMinutesPerStep = 30;
-    s.ActivityTimeAdvance = 1;
-    const int day = s.ClockDay, hour = s.ClockHour;
+    // An hour saved as 24 turns the day at the first hour turn and is never read again.
+    const int day = s.ClockDay, hour = std::min(s.ClockHour, 23);
+    const std::string start = ClockText(s);
     for (int n = 0; n < 4000 && s.GameRunning == 1; ++n) {
-        if (s.ClockDay != day && s.ClockHour >= hour) break;
+        if (s.ClockDay != day && s.ClockHour >= hour) return;
+        if (s.ActivityKind == 0) {
+            s.ActivityKind = 2;
+            s.ClockMinutesPerStep = 30;
+            s.ActivityTimeAdvance = 1;
+        }
         main->tick();
         if (ink::Form* scene = game.windows().find(ink::FormId::Scene)) scene->tick();
     }
+    if (s.GameRunning == 1)
+        fail("the clock stands", "from " + start + " to " + ClockText(s) +
+                                     " in a day's ticks, walking flag " + std::to_string(s.CharacterWalking));
 }
 
 } // namespace

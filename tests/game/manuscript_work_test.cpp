@@ -338,3 +338,34 @@ TEST(ManuscriptWork, SerialDeadlinesGetTheirEventEvenFromAFullQueue) {
     EXPECT_EQ(s.EventType[40], EVENT_INSTALLMENT_DEADLINE);
     EXPECT_EQ(s.EventTarget[40], 5);
 }
+
+// A loaded file may hold a deadline already past with nothing waiting for it: a serial at or below 0
+// days without its event in the queue, a commission below 0. Neither waits for ever: the serial's
+// deadline is queued at the next midnight, once, and the commission is due at its hour.
+TEST(ManuscriptWork, DeadlinesPastWithNothingWaitingFallDue) {
+    ScriptedGame t;
+    StartRunningGame(t);
+    auto& s = t.game.state();
+    AdvanceTimeAtHome(s);
+    s.ClockHour = 23, s.ClockMinute = 30;
+    Busy(s, 1, 2, 10, 1, /*serial*/ 6, 0);
+    Busy(s, 2, 2, 10, 1, /*serial*/ 6, -5);
+    Busy(s, 3, 2, 10, 1, /*serial*/ 6, 0); // at its deadline, with the event waiting
+    s.EventType[0] = EVENT_INSTALLMENT_DEADLINE, s.EventDaysLeft[0] = 0, s.EventTarget[0] = 3;
+    Busy(s, 4, 2, 10, 1, /*commission*/ 3, -3);
+    t.player.when(FormId::ConversationBox, [&](Form& f) {
+        ReadThrough(f);
+        AdvanceTimeAtHome(s);
+    });
+    TickToNextClockStep(t);
+    std::vector<int> queued;
+    for (int k = 0; k < kEventCapacity; ++k)
+        if (s.EventType[k] == EVENT_INSTALLMENT_DEADLINE) queued.push_back(s.EventTarget[k]);
+    EXPECT_EQ(queued, (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(s.SlotDaysLeft[1], 0);
+    EXPECT_EQ(s.SlotDaysLeft[2], 0);
+    RunUntil(t, 22, 30);
+    EXPECT_EQ(s.SlotExtensions[4], 1);
+    EXPECT_EQ(s.SlotDaysLeft[4], 1);
+    for (int slot : {1, 2, 3}) EXPECT_GE(s.SlotDaysLeft[slot], 1) << slot; // each deadline was handled
+}

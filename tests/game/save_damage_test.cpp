@@ -246,7 +246,19 @@ TEST(LoadCommand, CraftedItemsOutsideTheGamesRangesAreRefused) {
          "-1", "范围"},
         {"asset order past the table", [](GameState& st) { st.AssetRankOrder[0] = 918273; }, "918273", "257",
          "范围"},
-        {"figure state without a plan", [](GameState& st) { st.CharacterState[0] = 918273; }, "918273", "6",
+        {"outing longer than the tables' longest activity", [](GameState& st) { st.OutingMinutes[0] = 918273; },
+         "918273", "601", "范围"},
+        {"side job longer than the tables' longest activity", [](GameState& st) { st.JobMinutes[0] = 918273; },
+         "918273", "601", "范围"},
+        {"training longer than the tables' longest activity",
+         [](GameState& st) { st.TrainingMinutes[0] = 918273; }, "918273", "601", "范围"},
+        {"deadline further off than any month", [](GameState& st) { st.SlotDaysLeft[0] = 918273; }, "918273",
+         "63", "范围"},
+        {"figure without a sprite", [](GameState& st) { st.CharacterSprite[0] = 918273; }, "918273", "-1",
+         "范围"},
+        {"figure's sprite past the figures'", [](GameState& st) { st.CharacterSprite[0] = 918273; }, "918273",
+         "11", "范围"},
+        {"figure state without a plan", [](GameState& st) { st.CharacterState[0] = 918273; }, "918273", "7",
          "范围"},
         {"theme pick past the themes", [](GameState& st) { st.ThemePickList[0] = 918273; }, "918273", "257",
          "范围"},
@@ -394,6 +406,23 @@ TEST(LoadCommand, AFullRecordTableWithAComicBeingDrawnIsRefused) {
             ASSERT_EQ(messages.size(), 1u) << c.comics;
             EXPECT_NE(messages[0].find("漫画的记录"), std::string::npos) << messages[0];
         }
+    }
+}
+
+TEST(LoadCommand, AnEventOfAReservedTypeIsRefused) {
+    // Play queues none, and a reserved entry is never freed: a queue of them would hold every
+    // deadline, verdict and broadcast for good.
+    Running g;
+    const fs::path dir = tempFolder();
+    const std::string before = encoded(g.s());
+    for (const int type : {1, 3}) {
+        auto st = std::make_unique<GameState>(g.s());
+        st->EventType[64] = type;
+        ASSERT_EQ(save::WriteSaveFile(*st, (dir / "reserved.tkv").string()), std::nullopt);
+        const auto messages = g.load(dir / "reserved.tkv");
+        ASSERT_EQ(messages.size(), 1u) << type;
+        EXPECT_NE(messages[0].find("事件"), std::string::npos) << messages[0];
+        EXPECT_EQ(encoded(g.s()), before) << type << ": the game changed";
     }
 }
 

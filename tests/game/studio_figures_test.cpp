@@ -2,9 +2,11 @@
 // the clock while they walk, and how the absent player is hidden.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "frame/new_game.h"
+#include "saveload/save_file.h"
 #include "studio/figure_walk.h"
 #include "studio/furniture.h"
 #include "support/game_step_support.h"
@@ -266,6 +268,106 @@ TEST_F(StudioFigures, ADismissedAssistantLeavesUnseenAndNoLongerHoldsTheClock) {
     const int src = s.SpriteSrcX[s.CharacterSprite[2]];
     EXPECT_GE(src, 80 * s.CandidatePicture[16]);
     EXPECT_LT(src, 80 * s.CandidatePicture[16] + 80);
+}
+
+// Desk 3's figure comes back from the exit by a waypoint of its own, state 6: a game saved while it
+// walks that leg saves and loads like any other.
+TEST_F(StudioFigures, TheLastDesksWayBackIsAStateTheSaveTakes) {
+    IntoStudio();
+    s.PlayerLifeState = LIFE_SLEEPING;
+    WalkUntilStill(s, 0);
+    Hire(3, 1);
+    WalkUntilStill(s, 4);
+    s.PlayerLifeState = LIFE_LIVING;
+    bool seen = false;
+    for (int n = 0; n < 200 && !seen; ++n) {
+        UpdateStudioCharacters(s);
+        seen = s.CharacterState[4] == 6;
+    }
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(save::RangeProblems(s).empty()) << save::RangeProblems(s).front();
+}
+
+// A figure holds the clock only while its walk can end: with a sprite of its own, standing inside
+// the room on whole cells of its targets' kind. From anywhere there the player reaches the desk and
+// lets time go on; from anywhere else (it may still walk, unseen or between the cells), or without a sprite
+// of its own (a loaded file can name none, a piece of furniture or another figure's), the flag stays down and
+// the furniture stays where it stands.
+TEST_F(StudioFigures, OnlyAFigureThatCanArriveHoldsTheClock) {
+    const int p = s.CharacterSprite[0];
+    s.PlayerLifeState = LIFE_LIVING;
+    int reached = 0;
+    for (int x = 0; x <= 408; x += 6)
+        for (int y = 0; y <= 276; y += 3) {
+            if ((x / 6 + y / 3) % 2 != 0) continue;
+            s.SpriteX[p] = x;
+            s.SpriteY[p] = y;
+            s.CharacterState[0] = 1;
+            auto atDesk = [&] { return CellOf(s, 0).x == 56 && CellOf(s, 0).y == 54; };
+            for (int n = 0; n < 200 && !atDesk(); ++n) UpdateStudioCharacters(s);
+            ASSERT_TRUE(atDesk()) << x << ", " << y;
+            UpdateStudioCharacters(s);
+            ASSERT_EQ(s.CharacterWalking, 0) << x << ", " << y;
+            ++reached;
+        }
+    EXPECT_GT(reached, 3000);
+
+    struct Case {
+        const char* what;
+        void (*damage)(GameState&);
+        bool ownSprite; // the figure keeps a sprite of its own, which may move
+    };
+    const Case cases[] = {
+        {"no sprite", [](GameState& st) { st.CharacterSprite[0] = -1; }, false},
+        {"the front wall's sprite", [](GameState& st) { st.CharacterSprite[0] = st.FurnitureSprite[0]; },
+         false},
+        {"the bed's sprite", [](GameState& st) { st.CharacterSprite[0] = st.FurnitureBedSprite; }, false},
+        {"an assistant's sprite", [](GameState& st) { st.CharacterSprite[0] = st.CharacterSprite[1]; },
+         false},
+        {"a free sprite", [](GameState& st) { st.CharacterSprite[0] = 400; }, false},
+        {"a sprite a later row also names",
+         [](GameState& st) {
+             st.CharacterCount = 6;
+             st.CharacterSprite[5] = st.CharacterSprite[0];
+         },
+         false},
+        {"no figure at all", [](GameState& st) { st.CharacterCount = 0; }, false},
+        {"between the cells", [](GameState& st) { st.SpriteX[st.CharacterSprite[0]] += 3; }, true},
+        {"on cells of the other kind",
+         [](GameState& st) {
+             st.SpriteX[st.CharacterSprite[0]] += 6;
+             st.SpriteY[st.CharacterSprite[0]] += 6;
+         },
+         true},
+        {"far below the room", [](GameState& st) { st.SpriteY[st.CharacterSprite[0]] = 99'999; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        s.PlayerLifeState = LIFE_SLEEPING;
+        s.CharacterState[0] = 2;
+        c.damage(s);
+        s.CharacterWalking = 1;
+        const auto before = std::make_unique<GameState>(s);
+        UpdateStudioCharacters(s);
+        EXPECT_EQ(s.CharacterWalking, 0);
+        for (int id = 0; id < static_cast<int>(s.SpriteX.size()); ++id) {
+            if (c.ownSprite && id == p) continue;
+            ASSERT_EQ(s.SpriteX[id], before->SpriteX[id]) << id;
+            ASSERT_EQ(s.SpriteY[id], before->SpriteY[id]) << id;
+            ASSERT_EQ(s.SpriteSrcX[id], before->SpriteSrcX[id]) << id;
+            ASSERT_EQ(s.SpriteSrcY[id], before->SpriteSrcY[id]) << id;
+        }
+    }
+
+    // Played: time goes on while the figure that cannot arrive stands or wanders.
+    SetUp();
+    s.CharacterSprite[0] = s.FurnitureSprite[0];
+    ink::testing::AdvanceTimeAtHome(s);
+    Form& main = *t.game.windows().find(FormId::MainFrame);
+    const int minute = s.ClockMinute, hour = s.ClockHour;
+    for (int n = 0; n < 10; ++n) main.tick();
+    EXPECT_TRUE(s.ClockMinute != minute || s.ClockHour != hour);
 }
 
 TEST_F(StudioFigures, TheAbsentPlayerIsHiddenAndTheBedShownEmpty) {

@@ -105,8 +105,9 @@ void CheckCommissionDeadlines(Game& game) {
     auto& s = game.state();
     if (s.ClockHour != kCommissionDeadlineHour) return;
     for (int slot = 0; slot <= 5; ++slot) {
+        // A commission's days end at 0; fewer (a damaged file) are as due, never waited for.
         if (!(s.SlotProgress[slot] > 0) || s.SlotKind[slot] != SLOT_KIND_COMMISSION ||
-            s.SlotDaysLeft[slot] != 0)
+            s.SlotDaysLeft[slot] > 0)
             continue;
         if (s.SlotExtensions[slot] == 0) {
             s.SlotExtensions[slot] = 1;
@@ -131,9 +132,24 @@ void CheckCommissionDeadlines(Game& game) {
     }
 }
 
+namespace {
+// Whether the serial in the slot has its installment deadline waiting in the queue.
+bool DeadlineQueued(const GameState& s, int slot) {
+    for (int k = 0; k < kEventCapacity; ++k)
+        if (s.EventType[k] == EVENT_INSTALLMENT_DEADLINE && s.EventTarget[k] == slot) return true;
+    return false;
+}
+} // namespace
+
 void CountDownSlotDeadlines(Game& game, int slot) {
     auto& s = game.state();
-    if (s.SlotDaysLeft[slot] < 1) return;
+    if (s.SlotDaysLeft[slot] < 1) {
+        // A serial is at its deadline only while the deadline waits in the queue. One past it with
+        // none there (a damaged file) would wait for an installment that never falls due: it falls
+        // due now.
+        if (s.SlotKind[slot] != SLOT_KIND_SERIAL || DeadlineQueued(s, slot)) return;
+        s.SlotDaysLeft[slot] = 1;
+    }
     --s.SlotDaysLeft[slot];
     if (s.SlotDaysLeft[slot] != 0 || s.SlotKind[slot] != SLOT_KIND_SERIAL) return;
     const int entry = QueueEvent(s, 0, EVENT_INSTALLMENT_DEADLINE);

@@ -1,5 +1,6 @@
 #include "frame/new_game.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "clock/work_state.h"
@@ -7,6 +8,7 @@
 #include "frame/main_window.h"
 #include "state/table.h"
 #include "studio/furniture.h"
+#include "studio/sheet_layout.h"
 #include "studio/studio_characters.h"
 
 namespace ink {
@@ -125,7 +127,9 @@ void SetUpNewGame(Game& game, const DateTime& now) {
     for (auto& points : s.ThemeKnowledge) points = 0;
     for (auto& desk : s.AssistantAtDesk) desk = -1;
 
-    // The furniture takes the lowest sprite ids, the five figures the ones after it.
+    // The furniture takes the lowest sprite ids, the five figures the ones after it, which is all a
+    // save holds for a figure's sprite.
+    static_assert(std::size(sheet::kFlatFurniture) + 5 - 1 == ranges::kFigureSpriteLast);
     BuildStudioFurniture(s);
     AddStudioCharacter(s, 0); // the player
     for (int desk = 0; desk < 4; ++desk) AddStudioCharacter(s, 1);

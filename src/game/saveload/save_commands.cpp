@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "clock/event_queue.h"
 #include "core/game.h"
 #include "core/shell.h"
 #include "production/comic_records.h"
@@ -16,6 +17,11 @@ std::optional<std::string> CheckLoadedGame(const GameState& s) {
     // Play starts a comic only while the records keep a row for it and for every comic being drawn:
     // a game without that row would have a finished manuscript that no record can take.
     if (!ComicRowsForSlots(s)) return std::string("存档文件已损坏，无法读取（漫画的记录已经满了）。");
+    // Play queues no event of a reserved type, and such an entry is never freed: a queue full of
+    // them would keep every deadline, verdict and broadcast waiting for good.
+    for (const int type : s.EventType)
+        if (type == EVENT_UNUSED_1 || type == EVENT_UNUSED_3)
+            return std::string("存档文件已损坏，无法读取（事件的种类不对）。");
     return std::nullopt;
 }
 

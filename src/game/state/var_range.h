@@ -48,12 +48,20 @@ inline constexpr double kStaminaCapLimit = 100;
 // the studio's total, which the hiring, the dismissal and the purchases keep within these.
 inline constexpr double kWorkPointsEach = 1'000;
 inline constexpr double kWorkPoints = 10'000;
+// An outing's, a side job's or a training course's minutes: the tables' longest is ten hours.
+inline constexpr double kActivityMinutesLimit = 600;
+// Days to a manuscript's deadline: play gives at most 20; a month's end and a deadline day of the
+// month, each at most 31, bound what the deadline arithmetic gives from any saved date either way.
+inline constexpr double kDeadlineDaysLimit = 62;
 // The status line's ticks until it returns to the idle text.
 inline constexpr double kStatusTicks = 20;
 // A figure's appearance: the candidates' pictures, or 100 for a dismissed assistant's figure; each
 // appearance has a block of this width in the figure sheet.
 inline constexpr double kAppearanceLimit = 100;
 inline constexpr double kFigureBlockWidth = 80;
+// A figure's sprite: the set-up makes the flat's six pieces of furniture first (ids 0 to 5), then
+// the player's figure and the four assistants' (6 to 10); rows past them keep 0.
+inline constexpr double kFigureSpriteLast = 10;
 // The player's name as the name window lets it be typed.
 inline constexpr int kNameChars = 9;
 // A comic's title: typed in the title windows (11 characters at most) or one of the game's own

@@ -1,6 +1,7 @@
 #include "studio/figure_walk.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 #include "core/game.h"
@@ -49,15 +50,46 @@ constexpr Cell kDesk3Way{61, 77};
 constexpr int kStepX[5] = {0, -6, 6, 6, -6};
 constexpr int kStepY[5] = {0, -3, -3, 3, 3};
 
+// The largest room picture, in pixels: a figure outside it is not crossing the studio.
+constexpr int kRoomWidth = 409;
+constexpr int kRoomHeight = 278;
+
 bool ValidSprite(const GameState& s, int id) {
     return id >= 0 && id < Capacity(s.SpriteInUse);
 }
 
-// The figure's sprite, or -1 when the table holds no id of the pool (a damaged save).
-int SpriteOf(const GameState& s, int figure) {
-    const int id = s.CharacterSprite[figure];
-    return ValidSprite(s, id) ? id : -1;
-}
+// How many figure rows and pieces of furniture name each sprite of the pool. The set-up gives every
+// figure a sprite of its own, after the furniture's; a loaded file may name a free sprite, a piece
+// of furniture or another figure's.
+class SpriteOwners {
+  public:
+    explicit SpriteOwners(const GameState& s) : s_(s) {
+        const int figures = std::clamp(s.CharacterCount, 0, Capacity(s.CharacterSprite));
+        for (int f = 0; f < figures; ++f) name(s.CharacterSprite[f], 1);
+        const int pieces = std::clamp(s.FurnitureCount, 0, Capacity(s.FurnitureSprite));
+        for (int i = 0; i < pieces; ++i) name(s.FurnitureSprite[i], kFurniture);
+        name(s.FurnitureBedSprite, kFurniture);
+        name(s.PlayerDeskFxSprite, kFurniture);
+        for (int k = 0; k < kAssistantDesks; ++k) name(s.AssistantDeskFxSprite[k], kFurniture);
+    }
+
+    // The figure's sprite when the pool gave it to that figure alone, else -1.
+    int ownSprite(int figure) const {
+        const int id = s_.CharacterSprite[figure];
+        if (!ValidSprite(s_, id) || s_.SpriteInUse[id] != 1 || names_[id] != 1) return -1;
+        return id;
+    }
+
+  private:
+    static constexpr int kFurniture = 1000; // more than every figure row together
+
+    void name(int id, int weight) {
+        if (ValidSprite(s_, id)) names_[id] += weight;
+    }
+
+    const GameState& s_;
+    std::array<int, std::tuple_size_v<decltype(GameState::SpriteInUse)>> names_{};
+};
 
 // Left edge of the figure's appearance block in the figure sheet.
 int BlockBase(const GameState& s, int figure) {
@@ -77,16 +109,23 @@ void SetSheetX(GameState& s, int id, int sx) {
 
 class Figures {
   public:
-    explicit Figures(GameState& s) : s_(s) {}
+    explicit Figures(GameState& s) : s_(s), owners_(s) {}
 
     void update() {
         const int count = std::clamp(s_.CharacterCount, 0, Capacity(s_.CharacterState));
+        // Without the player's figure no plan runs that could lower a flag saved as 1.
+        if (count == 0) s_.CharacterWalking = 0;
         for (int i = 0; i < count; ++i) {
-            if (i == 0) playerPlan();
+            if (i == 0) {
+                playerPlan();
+                if (!canArrive(0)) s_.CharacterWalking = 0;
+            }
             const int desk = i - 1;
             if (desk >= 0 && desk < kAssistantDesks && s_.AssistantAtDesk[desk] != -1 &&
-                s_.PlayerHouse == HOUSE_STUDIO)
+                s_.PlayerHouse == HOUSE_STUDIO) {
                 assistantPlan(desk);
+                if (!canArrive(i)) s_.AssistantWalking[desk] = 0;
+            }
 
             bool walking = s_.CharacterWalking == 1;
             for (int k = 0; k < kAssistantDesks; ++k)
@@ -102,8 +141,25 @@ class Figures {
     }
 
   private:
+    // The figure's sprite, or -1 when it has none of its own (a damaged save): such a figure neither
+    // moves nor shows a frame, so it leaves the furniture and the other figures as they are.
+    int spriteOf(int figure) const { return owners_.ownSprite(figure); }
+
+    // Whether the figure's walk ends on its target, so that it may hold the clock while it walks:
+    // it has a sprite of its own and stands inside the room on whole cells of the targets' kind
+    // (every target and placement has an even cell sum; a step keeps the sum's parity). Whatever a
+    // loaded file holds, a figure that could never arrive, or only from far off the picture, never
+    // stops time for good.
+    bool canArrive(int f) const {
+        const int id = spriteOf(f);
+        if (id < 0) return false;
+        const int x = s_.SpriteX[id], y = s_.SpriteY[id];
+        if (x < 0 || x > kRoomWidth || y < 0 || y > kRoomHeight) return false;
+        return x % 6 == 0 && y % 3 == 0 && (x / 6 + y / 3) % 2 == 0;
+    }
+
     bool onTarget(int f) const {
-        const int id = SpriteOf(s_, f);
+        const int id = spriteOf(f);
         if (id < 0) return false;
         return CellX(s_.SpriteX[id]) == s_.CharacterTargetX[f] &&
                CellY(s_.SpriteY[id]) == s_.CharacterTargetY[f];
@@ -116,7 +172,7 @@ class Figures {
 
     // Sets the position only, not the depth key.
     void place(int f, int x, int y) {
-        const int id = SpriteOf(s_, f);
+        const int id = spriteOf(f);
         if (id < 0) return;
         s_.SpriteX[id] = x;
         s_.SpriteY[id] = y;
@@ -128,7 +184,7 @@ class Figures {
     }
 
     void intoBed() {
-        const int id = SpriteOf(s_, 0);
+        const int id = spriteOf(0);
         if (id >= 0) s_.SpriteSrcY[id] = -32;
         SetSheetX(s_, s_.FurnitureBedSprite, sheet::kBedAsleep.x);
         s_.CharacterWalking = 0;
@@ -267,7 +323,7 @@ class Figures {
 
     // The idle or working poses at the desk, and the desk's work effect while working.
     void deskAnimation(int f, int deskColumn, int fxSprite, int& fxFrame, int fxFirstX) {
-        const int id = SpriteOf(s_, f);
+        const int id = spriteOf(f);
         const int base = deskColumn + BlockBase(s_, f);
         int& counter = s_.CharacterAnimCounter[f];
         if (s_.PlayerLifeState == LIFE_LIVING) {
@@ -292,7 +348,7 @@ class Figures {
     // Heads the figure for its target: first it closes the difference (or the sum) of its cell
     // coordinates with the target's, then it walks straight along the other diagonal.
     void chooseDirection(int f) {
-        const int id = SpriteOf(s_, f);
+        const int id = spriteOf(f);
         if (id < 0) return;
         const double gx = CellX(s_.SpriteX[id]), gy = CellY(s_.SpriteY[id]);
         const double tx = s_.CharacterTargetX[f], ty = s_.CharacterTargetY[f];
@@ -313,7 +369,7 @@ class Figures {
     }
 
     void step(int f) {
-        const int id = SpriteOf(s_, f);
+        const int id = spriteOf(f);
         if (id < 0) return;
         const int dir = s_.CharacterDirection[f];
         const bool walks = dir >= DIRECTION_UP_LEFT && dir <= DIRECTION_DOWN_LEFT;
@@ -335,6 +391,7 @@ class Figures {
     }
 
     GameState& s_;
+    const SpriteOwners owners_;
 };
 
 } // namespace
@@ -348,8 +405,8 @@ void UpdateStudioCharacters(Game& game) {
 
 void ParkPlayerFigure(GameState& s) {
     if (s.ActivityKind != 1 && s.ActivityKind != 3 && s.ActivityKind != 4) return;
-    const int player = s.CharacterSprite[0];
-    if (ValidSprite(s, player)) s.SpriteSrcY[player] = -32;
+    const int player = SpriteOwners(s).ownSprite(0);
+    if (player >= 0) s.SpriteSrcY[player] = -32;
     SetSheetX(s, s.FurnitureBedSprite, sheet::kBedEmpty.x);
 }
 void ParkPlayerFigure(Game& game) {
