@@ -123,6 +123,11 @@ TEST(LoadCommand, CraftedItemsOutsideTheGamesRangesAreRefused) {
          "范围"},
         {"walk frame", [](GameState& st) { st.CharacterWalkFrame[0] = 918273; }, "918273", "2147483647",
          "范围"},
+        // A figure whose plan sets no target walks to the saved one: far beyond the room it would walk
+        // out of the positions a save can hold.
+        {"figure's target", [](GameState& st) { st.CharacterTargetX[0] = 918273; }, "918273", "121", "范围"},
+        {"figure's target below the room", [](GameState& st) { st.CharacterTargetY[0] = 918273; }, "918273",
+         "-1", "范围"},
         {"money", [](GameState& st) { st.PlayerMoney = 918273; }, "918273", "1000000000000001", "范围"},
         {"unquoted name not in GBK", [](GameState& st) { st.PlayerName = "QQNAMEQQ"; }, "\"QQNAMEQQ\"",
          "\x81\x7f", "无法识别"},

@@ -38,6 +38,9 @@ inline constexpr double kPoints = 1'000'000;
 inline constexpr double kAssetStepLimit = static_cast<double>(kMoneyLimit) / 200'000;
 // Positions and sizes in the studio scene, in pixels.
 inline constexpr double kScene = 100'000;
+// A studio figure's target, in the scene's cells: the room's and a margin. A figure heading for one
+// walks only towards the room, so its position stays within kScene however long it walks.
+inline constexpr double kSceneCells = 120;
 // Fame: a few points per installment, volume or media deal, and saturating here. Any score that
 // adds fame to the skills stays well inside kReal.
 inline constexpr double kFameLimit = 1'000'000;
