@@ -291,8 +291,8 @@ TEST(LoadCommand, CraftedItemsOutsideTheGamesRangesAreRefused) {
 }
 
 // Files kept beside the fuzzer's seeds, each made from the first day's save: a count lowered under
-// its rows, lines after the last item, and values out of range as the last items of their lines.
-// Each is refused with a message that names the line where the fault stands.
+// its rows, lines after the last item, values out of range as the last items of their lines, and a
+// count past its table. Each is refused with a message that names the line where the fault stands.
 TEST(LoadCommand, ReproducersAreRefusedOnTheLineOfTheirFault) {
     Running g;
     const fs::path folder = INKMOOR_REPRODUCERS;
@@ -307,6 +307,7 @@ TEST(LoadCommand, ReproducersAreRefusedOnTheLineOfTheirFault) {
         {"mouth_frame_without_a_picture.tkv", "存档文件已损坏，无法读取（第137行：数字超出了范围）。"},
         {"clock_hour_past_the_day.tkv", "存档文件已损坏，无法读取（第139行：数字超出了范围）。"},
         {"stamina_cap_a_denormal.tkv", "存档文件已损坏，无法读取（第141行：数字超出了范围）。"},
+        {"vote_count_past_its_table.tkv", "存档文件已损坏，无法读取（第260行：数量超出了上限（最多32））。"},
     };
     const std::string before = encoded(g.s());
     for (const auto& c : cases) {

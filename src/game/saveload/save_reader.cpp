@@ -340,7 +340,8 @@ class Reader {
   public:
     // `plainForms`: the items in the writer's plain forms are read straight from the bytes; without
     // it every item goes through the tokenizer (the two give the same state and the same faults).
-    Reader(std::string_view bytes, GameState& s, bool plainForms) : tok_(bytes), s_(s), plain_(plainForms) {}
+    Reader(std::string_view bytes, GameState& s, bool plainForms)
+        : tok_(bytes), s_(s), plain_(plainForms), countLines_(StateVars().size(), 1) {}
 
     std::optional<std::string> run() {
         const auto& vars = StateVars();
@@ -351,15 +352,22 @@ class Reader {
             const Group& g = layout[gi];
             int64_t count = 0;
             if (g.countVar >= 0) count = countOf(vars[static_cast<std::size_t>(g.countVar)].cell(s_, 0, 0));
-            if (g.countVar >= 0 && count < 0) return fault("数量不正确");
+            // A count's fault names the line the count was read on.
+            const int countLine =
+                g.countVar >= 0 ? countLines_[static_cast<std::size_t>(g.countVar)] : tok_.line();
+            if (g.countVar >= 0 && count < 0) return faultOn(countLine, "数量不正确");
             const int64_t passes = passesFor(g, count);
             if (passes < 0)
-                return fault("数量超出了上限（最多" +
-                             std::to_string(g.loop == LoopKind::CountThrough ? g.capacity - 1 : g.capacity) +
-                             "）");
+                return faultOn(countLine, "数量超出了上限（最多" +
+                                              std::to_string(g.loop == LoopKind::CountThrough ? g.capacity - 1
+                                                                                              : g.capacity) +
+                                              "）");
             for (int64_t p = 0; p < passes; ++p) {
                 for (const PlannedLine& line : plan[gi]) {
                     if (p + 1 < passes) AskForNextPass<1>(base, line, p);
+                    if (line.holdsCount)
+                        for (const PlannedItem& item : line.items)
+                            if (item.isCount) countLines_[static_cast<std::size_t>(item.var)] = tok_.line();
                     for (int j = 0; j < line.inner; ++j) {
                         // Lines of reset cells, as most lines of a file are, are taken at once, as
                         // many in a row as there are.
@@ -397,6 +405,7 @@ class Reader {
     Tokenizer tok_;
     GameState& s_;
     const bool plain_;
+    std::vector<int> countLines_; // by variable: the line each count was read on
     GbkText gbk_;
     Token t_;
     std::string text_;
