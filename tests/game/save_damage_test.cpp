@@ -3,6 +3,7 @@
 // then plays on without fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -304,6 +305,71 @@ TEST(LoadCommand, CraftedItemsOutsideTheGamesRangesAreRefused) {
         EXPECT_TRUE(g.t.game.windows().isLoaded(FormId::Scene)) << c.what;
         EXPECT_TRUE(ClockRunning(g.t.game)) << c.what;
     }
+}
+
+// Files kept beside the fuzzer's seeds, each made from the first day's save: a count lowered under
+// its rows, lines after the last item, values out of range as the last items of their lines, and a
+// count past its table. Each is refused with a message that names the line where the fault stands.
+TEST(LoadCommand, ReproducersAreRefusedOnTheLineOfTheirFault) {
+    Running g;
+    const fs::path folder = INKMOOR_REPRODUCERS;
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"furniture_count_lowered.tkv", "存档文件已损坏，无法读取（第8599行：最后一项之后还有多余的内容）。"},
+        {"junk_after_the_end.tkv", "存档文件已损坏，无法读取（第8605行：最后一项之后还有多余的内容）。"},
+        {"unknown_block_after_the_end.tkv",
+         "存档文件已损坏，无法读取（第8605行：最后一项之后还有多余的内容）。"},
+        {"mouth_frame_without_a_picture.tkv", "存档文件已损坏，无法读取（第137行：数字超出了范围）。"},
+        {"clock_hour_past_the_day.tkv", "存档文件已损坏，无法读取（第139行：数字超出了范围）。"},
+        {"stamina_cap_a_denormal.tkv", "存档文件已损坏，无法读取（第141行：数字超出了范围）。"},
+        {"vote_count_past_its_table.tkv", "存档文件已损坏，无法读取（第260行：数量超出了上限（最多32））。"},
+    };
+    const std::string before = encoded(g.s());
+    for (const auto& c : cases) {
+        ASSERT_TRUE(fs::is_regular_file(folder / c.file)) << c.file;
+        EXPECT_EQ(g.load(folder / c.file), std::vector<std::string>{c.message}) << c.file;
+        EXPECT_EQ(encoded(g.s()), before) << c.file << ": the game changed";
+        EXPECT_TRUE(g.t.game.windows().isLoaded(FormId::Scene)) << c.file;
+        EXPECT_TRUE(ClockRunning(g.t.game)) << c.file;
+    }
+}
+
+// A save of a game at capacity, cut where its 190,500 volume entries past 200 begin, is a cut file:
+// refused, and the game stays as it was. The whole file brings every entry back.
+TEST(LoadCommand, AFullSaveCutBeforeItsVolumesPast200IsRefused) {
+    Running g;
+    auto full = std::make_unique<GameState>(g.s());
+    full->ComicCount = 635;
+    for (int c = 0; c < full->ComicCount; ++c) {
+        full->ComicTitle[c] = "漫画" + std::to_string(c);
+        full->ComicVolumeCount[c] = 501;
+        for (int v = 0; v < 501; ++v) {
+            full->VolumePopularity[c][v] = 300 + v % 7;
+            full->VolumeStock[c][v] = 150'000;
+            full->VolumeCopiesSold[c][v] = 2000 + v;
+            full->VolumePrice[c][v] = Currency::fromYen(420);
+        }
+    }
+    const std::string bytes = encoded(*full);
+    const std::size_t block = bytes.find("\"VolumesBeyond200\",190500\r\n");
+    ASSERT_NE(block, std::string::npos);
+    const std::string cut = bytes.substr(0, block);
+    const auto lines = std::count(cut.begin(), cut.end(), '\n');
+    const fs::path dir = tempFolder();
+    WriteFile(dir / "cut.tkv", cut);
+    WriteFile(dir / "full.tkv", bytes);
+    const std::string before = encoded(g.s());
+    EXPECT_EQ(g.load(dir / "cut.tkv"),
+              std::vector<std::string>{"存档文件已损坏，无法读取（文件在第" + std::to_string(lines + 1) +
+                                       "行提前结束了）。"});
+    EXPECT_EQ(encoded(g.s()), before) << "the game changed";
+    EXPECT_TRUE(ClockRunning(g.t.game));
+
+    ASSERT_EQ(g.load(dir / "full.tkv"), std::vector<std::string>{});
+    EXPECT_EQ(g.s().VolumeStock[634][500], 150'000);
+    EXPECT_EQ(g.s().VolumeCopiesSold[0][201], 2201);
 }
 
 TEST(LoadCommand, UnquotedTextsAndValuesAtTheEndsOfTheirRangesPlayOn) {

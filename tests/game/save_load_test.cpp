@@ -255,14 +255,20 @@ TEST(SaveFile, ReaderTakesEveryFormOfTheFormat) {
         EXPECT_EQ(c.item == 4 ? r->PlayerFame : r->GameReserved.number(), c.want) << c.form;
     }
 
-    // LF line ends, a line's items split over two lines, and lines after the last group.
-    auto lf = decoded(joined(lines, "\n"));
+    // LF line ends, a line's items split over two lines, and line ends after the last item.
+    auto lf = decoded(joined(lines, "\n") + "\n\r\n");
     expectSameFile(encoded(*lf), bytes, "LF");
     auto split = lines;
     const std::size_t comma = split[134].find(',', split[134].find(',') + 1);
     split[134].replace(comma, 1, "\r\n");
-    auto moved = decoded(joined(split, "\r\n") + "extra,\"stuff\"\r\n");
+    auto moved = decoded(joined(split, "\r\n") + "\r\n");
     expectSameFile(encoded(*moved), bytes, "moved");
+    // Lines of anything else after the last item are refused, on the line where they begin.
+    auto extra = std::make_unique<GameState>();
+    ResetGameState(*extra);
+    EXPECT_EQ(save::DecodeSaveFile(bytes + "\r\nextra,\"stuff\"\r\n", *extra),
+              "存档文件已损坏，无法读取（第" + std::to_string(lines.size() + 2) +
+                  "行：最后一项之后还有多余的内容）。");
 }
 
 TEST(SaveFile, TextWithoutAGbkCodeIsRefusedBeforeWriting) {

@@ -39,6 +39,8 @@ struct PlannedLine {
     // take the whole line at once.
     std::string resetForm;
     bool resetReads = false;
+    // The line holds the count of a later group, which a reader's fault over that count names.
+    bool holdsCount = false;
     // The same padded with zeros, when it is short.
     std::array<char, kShortLine> resetShort{};
     // The reset form kRunLines times over, to compare a run of such lines at once.
@@ -119,15 +121,24 @@ inline int64_t passesFor(const Group& g, int64_t count) {
 
 // ---- The volumes beyond the layout ----
 // The layout keeps volume and installment entries 0..200 of each comic. The entries above 200 that
-// are in use follow the last group as an optional block: a line with the block's tag and its number
-// of entries, then one line per entry (comic, entry, and its six columns). A reader that knows only
-// the layout stops before it; a file without it reads as before.
+// are in use follow the last group as a block: a line with the block's tag and its number of entries,
+// then one line per entry (comic, entry, and its six columns). A file with a comic of more than 201
+// volumes always has the block, with no entries if none is in use; a file without such a comic may
+// leave it out, as files of the layout alone do.
 
 inline constexpr const char* kVolumesTag = "VolumesBeyond200";
 inline constexpr int kFirstEntryBeyond = 201;
 
 inline int ComicsInFile(const GameState& s) {
     return std::clamp(s.ComicCount, 0, static_cast<int>(s.ComicTitle.size()));
+}
+
+// Whether a comic in the file has volumes beyond the layout, so that the file must have the block.
+inline bool NeedsVolumesBlock(const GameState& s) {
+    const int comics = ComicsInFile(s);
+    for (int c = 0; c < comics; ++c)
+        if (s.ComicVolumeCount[c] > kFirstEntryBeyond) return true;
+    return false;
 }
 
 } // namespace ink::save

@@ -51,7 +51,7 @@ struct PlainItem {
 
 class Tokenizer {
   public:
-    explicit Tokenizer(std::string_view b) : pos_(b.data()), end_(b.data() + b.size()) {
+    explicit Tokenizer(std::string_view b) : begin_(b.data()), pos_(b.data()), end_(b.data() + b.size()) {
         // The last byte that is no digit: a run of digits that starts before it ends at it at the latest.
         const char* q = end_;
         while (q != pos_ && isDigit(q[-1])) --q;
@@ -182,6 +182,18 @@ class Tokenizer {
         return taken;
     }
 
+    // Moves past the line ends that follow, and tells whether the file ends there: nothing is left,
+    // not even the empty item after a last comma.
+    bool endsAfterLineEnds() {
+        if (pos_ != begin_ && pos_[-1] == ',') return false;
+        while (pos_ != end_ && (*pos_ == '\r' || *pos_ == '\n')) {
+            if (*pos_ == '\r' && pos_ + 1 != end_ && pos_[1] == '\n') ++pos_;
+            ++pos_;
+            ++line_;
+        }
+        return pos_ == end_;
+    }
+
     // Moves past the item that a peek found, to `end` and its separator, as next() would.
     [[gnu::always_inline]] void take(const char* end) {
         pos_ = end;
@@ -205,6 +217,7 @@ class Tokenizer {
         }
     }
     static bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10u; }
+    const char* begin_;
     const char* pos_;
     const char* end_;
     const char* lastNonDigit_;
@@ -327,7 +340,8 @@ class Reader {
   public:
     // `plainForms`: the items in the writer's plain forms are read straight from the bytes; without
     // it every item goes through the tokenizer (the two give the same state and the same faults).
-    Reader(std::string_view bytes, GameState& s, bool plainForms) : tok_(bytes), s_(s), plain_(plainForms) {}
+    Reader(std::string_view bytes, GameState& s, bool plainForms)
+        : tok_(bytes), s_(s), plain_(plainForms), countLines_(StateVars().size(), 1) {}
 
     std::optional<std::string> run() {
         const auto& vars = StateVars();
@@ -338,15 +352,22 @@ class Reader {
             const Group& g = layout[gi];
             int64_t count = 0;
             if (g.countVar >= 0) count = countOf(vars[static_cast<std::size_t>(g.countVar)].cell(s_, 0, 0));
-            if (g.countVar >= 0 && count < 0) return fault("数量不正确");
+            // A count's fault names the line the count was read on.
+            const int countLine =
+                g.countVar >= 0 ? countLines_[static_cast<std::size_t>(g.countVar)] : tok_.line();
+            if (g.countVar >= 0 && count < 0) return faultOn(countLine, "数量不正确");
             const int64_t passes = passesFor(g, count);
             if (passes < 0)
-                return fault("数量超出了上限（最多" +
-                             std::to_string(g.loop == LoopKind::CountThrough ? g.capacity - 1 : g.capacity) +
-                             "）");
+                return faultOn(countLine, "数量超出了上限（最多" +
+                                              std::to_string(g.loop == LoopKind::CountThrough ? g.capacity - 1
+                                                                                              : g.capacity) +
+                                              "）");
             for (int64_t p = 0; p < passes; ++p) {
                 for (const PlannedLine& line : plan[gi]) {
                     if (p + 1 < passes) AskForNextPass<1>(base, line, p);
+                    if (line.holdsCount)
+                        for (const PlannedItem& item : line.items)
+                            if (item.isCount) countLines_[static_cast<std::size_t>(item.var)] = tok_.line();
                     for (int j = 0; j < line.inner; ++j) {
                         // Lines of reset cells, as most lines of a file are, are taken at once, as
                         // many in a row as there are.
@@ -384,12 +405,19 @@ class Reader {
     Tokenizer tok_;
     GameState& s_;
     const bool plain_;
+    std::vector<int> countLines_; // by variable: the line each count was read on
     GbkText gbk_;
     Token t_;
     std::string text_;
 
-    std::string fault(const std::string& what) const {
-        return "存档文件已损坏，无法读取（第" + std::to_string(tok_.line()) + "行：" + what + "）。";
+    // A fault of the item that begins on `line`: passing the line end after an item already counts
+    // the next line.
+    static std::string faultOn(int line, const std::string& what) {
+        return "存档文件已损坏，无法读取（第" + std::to_string(line) + "行：" + what + "）。";
+    }
+    std::string fault(const std::string& what) const { return faultOn(tok_.line(), what); }
+    static std::string endedEarly(int line) {
+        return "存档文件已损坏，无法读取（文件在第" + std::to_string(line) + "行提前结束了）。";
     }
 
     // The next item into the cell, checked against the range when one is given.
@@ -405,9 +433,10 @@ class Reader {
     // The next item through the tokenizer, checked against the range when one is given.
     [[gnu::noinline]] std::optional<std::string> readLongWay(const Cell& cell, bool isCount,
                                                              const VarRange* range) {
-        if (auto f = readItem(cell, isCount)) return f;
+        const int line = tok_.line();
+        if (auto f = readItem(cell, isCount, line)) return f;
         if (range)
-            if (auto what = OutOfRange(cell, *range)) return fault(*what);
+            if (auto what = OutOfRange(cell, *range)) return faultOn(line, *what);
         return std::nullopt;
     }
 
@@ -465,12 +494,12 @@ class Reader {
         }
     }
 
-    std::optional<std::string> readItem(const Cell& cell, bool isCount) {
-        const int lineBefore = tok_.line();
-        if (!tok_.next(t_))
-            return "存档文件已损坏，无法读取（文件在第" + std::to_string(lineBefore) + "行提前结束了）。";
+    // `line`: the line the item begins on.
+    std::optional<std::string> readItem(const Cell& cell, bool isCount, int line) {
+        if (!tok_.next(t_)) return endedEarly(line);
+        auto refuse = [line](const std::string& what) { return faultOn(line, what); };
         // Every text goes through the same code page, quoted or not.
-        if (t_.quoted && !gbk_.decode(t_.bytes, text_)) return fault("有无法识别的文字");
+        if (t_.quoted && !gbk_.decode(t_.bytes, text_)) return refuse("有无法识别的文字");
         const char* const notNumber = isCount ? "数量不是数字" : "应是数字的地方不是数字";
         // The number an item spells, if any: a quoted text may spell one too.
         auto number = [&]() -> std::optional<Number> {
@@ -485,7 +514,7 @@ class Reader {
                     if (t_.quoted) {
                         *p = text_;
                     } else if (!gbk_.decode(t_.raw, *p)) {
-                        return fault("有无法识别的文字");
+                        return refuse("有无法识别的文字");
                     }
                 } else if constexpr (std::is_same_v<T, Value>) {
                     if (t_.quoted) {
@@ -494,7 +523,7 @@ class Reader {
                         p->clear();
                     } else {
                         auto n = parseNumber(t_.raw);
-                        if (!n) return fault(notNumber);
+                        if (!n) return refuse(notNumber);
                         *p = n->whole ? Value(n->i) : Value(n->d);
                     }
                 } else if constexpr (std::is_same_v<T, Currency>) {
@@ -502,30 +531,30 @@ class Reader {
                         *p = Currency{};
                     } else {
                         auto c = parseCurrency(t_.quoted ? std::string_view(text_) : t_.raw);
-                        if (!c) return fault(notNumber);
+                        if (!c) return refuse(notNumber);
                         *p = *c;
                     }
                 } else if constexpr (std::is_same_v<T, float>) {
                     auto n = number();
-                    if (!n) return fault(notNumber);
+                    if (!n) return refuse(notNumber);
                     *p = n->f;
                 } else if constexpr (std::is_same_v<T, double>) {
                     auto n = number();
-                    if (!n) return fault(notNumber);
+                    if (!n) return refuse(notNumber);
                     *p = n->d;
                 } else {
                     auto n = number();
-                    if (!n) return fault(notNumber);
+                    if (!n) return refuse(notNumber);
                     int64_t w = n->i;
                     if (!n->whole) {
                         // A fractional number where a whole one belongs rounds as the game's
                         // integer conversion does (half to even).
                         const double r = std::nearbyint(n->d);
-                        if (!(r >= -9.2e18 && r <= 9.2e18)) return fault("数字超出了范围");
+                        if (!(r >= -9.2e18 && r <= 9.2e18)) return refuse("数字超出了范围");
                         w = static_cast<int64_t>(r);
                     }
                     if (w < std::numeric_limits<T>::min() || w > std::numeric_limits<T>::max())
-                        return fault("数字超出了范围");
+                        return refuse("数字超出了范围");
                     *p = static_cast<T>(w);
                 }
                 return std::nullopt;
@@ -535,6 +564,9 @@ class Reader {
 };
 
 // ---- The volumes beyond the layout ----
+
+// What a file holds past its last item: more rows than its counts say, or a block the game does not write.
+constexpr const char* kAfterTheEnd = "最后一项之后还有多余的内容";
 
 // The six columns of an entry, in the block's order.
 constexpr const char* kBlockColumns[] = {"ComicInstallmentVolume", "VolumePopularity", "VolumeMillionShown",
@@ -586,23 +618,31 @@ void CopyVolumesBeyondLayout(const GameState& from, GameState& to) {
     copy(from.VolumeStock, to.VolumeStock);
 }
 
-// Whatever follows the last group without the block's tag is left unread, as it always was.
+// The block when the file has it, then the file's end: after the last item only line ends may follow.
 std::optional<std::string> Reader::readVolumesBeyondLayout() {
     // The state read into may hold entries of an earlier file: only the block fills them.
     ClearVolumesBeyondLayout(s_);
-    if (!tok_.next(t_)) return std::nullopt;
-    if (!t_.quoted || t_.bytes != kVolumesTag) return std::nullopt;
+    const int endLine = tok_.line();
+    if (tok_.endsAfterLineEnds()) {
+        // A file cut before the block that its comics need.
+        if (NeedsVolumesBlock(s_)) return endedEarly(endLine);
+        return std::nullopt;
+    }
+    const int tagLine = tok_.line();
+    if (!tok_.next(t_) || !t_.quoted || t_.bytes != kVolumesTag) return faultOn(tagLine, kAfterTheEnd);
     const int comics = ComicsInFile(s_);
     const int entries = static_cast<int>(s_.VolumePopularity[0].size());
     int32_t count = 0;
     std::optional<std::string> f;
     if (!read(&count, true, nullptr, f)) return f;
-    if (count < 0 || count > comics * (entries - kFirstEntryBeyond)) return fault("数量不正确");
+    if (count < 0 || count > comics * (entries - kFirstEntryBeyond)) return faultOn(tagLine, "数量不正确");
     const auto& columns = BlockColumns();
     for (int32_t n = 0; n < count; ++n) {
+        const int entryLine = tok_.line();
         int32_t c = 0, i = 0;
         if (!read(&c, true, nullptr, f) || !read(&i, true, nullptr, f)) return f;
-        if (c < 0 || c >= comics || i < kFirstEntryBeyond || i >= entries) return fault("数量超出了上限");
+        if (c < 0 || c >= comics || i < kFirstEntryBeyond || i >= entries)
+            return faultOn(entryLine, "数量超出了上限");
         // The columns in the block's order.
         if (!read(&s_.ComicInstallmentVolume[c][i], false, &columns[0]->range, f) ||
             !read(&s_.VolumePopularity[c][i], false, &columns[1]->range, f) ||
@@ -612,6 +652,8 @@ std::optional<std::string> Reader::readVolumesBeyondLayout() {
             !read(&s_.VolumeStock[c][i], false, &columns[5]->range, f))
             return f;
     }
+    // Entries past the block's count, or anything else, stand after the end.
+    if (!tok_.endsAfterLineEnds()) return fault(kAfterTheEnd);
     return std::nullopt;
 }
 

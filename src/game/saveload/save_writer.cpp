@@ -340,7 +340,7 @@ void WriteVolumesBeyondLayout(const GameState& s, Writer& w) {
         for (int32_t i = kFirstEntryBeyond; i < entries; ++i)
             if (EntryInUse(s, c, i)) inUse.push_back(c * entries + i);
     }
-    if (inUse.empty()) return;
+    if (inUse.empty() && !NeedsVolumesBlock(s)) return;
     w.item(std::string(kVolumesTag), true);
     w.item(static_cast<int32_t>(inUse.size()), false);
     w.endLine();
