@@ -105,6 +105,22 @@ QStringList labelRows(const QString& line, const QFont& font, int width) {
     return rows;
 }
 
+QTextLine layOutLabelRow(QTextLayout& layout, Align align, int width, int top) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setAlignment(align == Align::Center  ? Qt::AlignHCenter
+                        : align == Align::Right ? Qt::AlignRight
+                                                : Qt::AlignLeft);
+    layout.setTextOption(option);
+    layout.setFormats(digitCells(layout.text(), layout.font()));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, top + textBaseline(layout.font().pixelSize()) - line.ascent()));
+    layout.endLayout();
+    return line;
+}
+
 PaintedControl::PaintedControl(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
@@ -160,11 +176,6 @@ void LabelWidget::paintEvent(QPaintEvent*) {
 
     const QFont font = controlFont(look_.font);
     const int px = pointsToPixels(look_.font.points);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setAlignment(look_.align == Align::Center  ? Qt::AlignHCenter
-                        : look_.align == Align::Right ? Qt::AlignRight
-                                                      : Qt::AlignLeft);
     p.setClipRect(r);
     p.setFont(font);
     const bool enabled = isEnabled();
@@ -174,13 +185,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         for (const QString& row : labelRows(line, font, r.width())) {
             if (y > r.bottom()) return;
             QTextLayout layout(row, font);
-            layout.setTextOption(option);
-            layout.setFormats(digitCells(row, font));
-            layout.beginLayout();
-            QTextLine shown = layout.createLine();
-            shown.setLineWidth(r.width());
-            shown.setPosition(QPointF(0, y + textBaseline(px) - shown.ascent()));
-            layout.endLayout();
+            layOutLabelRow(layout, look_.align, r.width(), y);
             y += lineAdvance(px);
             auto draw = [&](QPointF at) {
                 if (strike)

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QMdiArea>
+#include <QTextLayout>
 #include <QWidget>
 
 #include "ui/control.h"
@@ -43,6 +44,10 @@ class PaintedControl : public QWidget {
 // Latin letters and digits, which goes to the next row whole unless it is wider than a row. The
 // spaces where a row ends are shown neither at its end nor at the start of the next row.
 QStringList labelRows(const QString& line, const QFont& font, int width);
+
+// Lays out `layout` (one of those rows, in the label's font) as the label draws it: aligned within
+// `width`, digits in their cells, on one line whose em box starts at `top`.
+QTextLine layOutLabelRow(QTextLayout& layout, Align align, int width, int top);
 
 // A label: wrapped text in the window's line spacing, with its own background unless transparent.
 class LabelWidget : public PaintedControl {

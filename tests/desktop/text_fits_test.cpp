@@ -39,7 +39,6 @@
 #include "core/content_tables.h"
 #include "core/money.h"
 #include "desktop_fixture.h"
-#include "digit_cells.h"
 #include "frame/main_window.h"
 #include "market/press_windows.h"
 #include "production/comic_records.h"
@@ -305,17 +304,10 @@ class TextFits : public DesktopTest {
         QRect r(label->mapTo(window, QPoint(0, 0)), label->size());
         if (c.border) r.adjust(2, 1, -2, -1);
         const QFont font = controlFont(c.font);
-        const QString first = label->text().section(u'\n', 0, 0);
-        QTextLayout layout(first, font);
-        layout.setFormats(digitCells(first, font));
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(r.width());
+        QTextLayout layout(labelRows(label->text().section(u'\n', 0, 0), font, r.width()).value(0), font);
+        const QTextLine line = layOutLabelRow(layout, c.align, r.width(), 0);
         const int across = qCeil(line.naturalTextWidth()) + (struckBold(font) ? 1 : 0);
-        layout.endLayout();
-        const int left = c.align == Align::Center  ? r.left() + (r.width() - across) / 2
-                         : c.align == Align::Right ? r.right() + 1 - across
-                                                   : r.left();
+        const int left = r.left() + qFloor(line.cursorToX(0));
         return {left, left + across};
     }
 
@@ -375,17 +367,7 @@ class TextFits : public DesktopTest {
             for (const QString& paragraph : label->text().split(lineBreak)) {
                 for (const QString& part : labelRows(paragraph, font, r.width())) {
                     QTextLayout layout(part, font);
-                    QTextOption option;
-                    option.setWrapMode(QTextOption::NoWrap);
-                    option.setAlignment(c.align == Align::Center  ? Qt::AlignHCenter
-                                        : c.align == Align::Right ? Qt::AlignRight
-                                                                  : Qt::AlignLeft);
-                    layout.setTextOption(option);
-                    layout.setFormats(digitCells(part, font));
-                    layout.beginLayout();
-                    QTextLine line = layout.createLine();
-                    line.setLineWidth(r.width());
-                    layout.endLayout();
+                    const QTextLine line = layOutLabelRow(layout, c.align, r.width(), y);
                     // What the clip cuts is ink: the glyphs' own bounds in this font.
                     const QRect ink = fm.tightBoundingRect(part.trimmed());
                     const int across = qCeil(line.naturalTextWidth()) + (struckBold(font) ? 1 : 0);
