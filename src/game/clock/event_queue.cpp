@@ -10,11 +10,11 @@ namespace {
 // The hour of each type, by code (index 0 is the free entry).
 constexpr int kEventHours[kLastEventCode + 1] = {-1, 14, 12, 12, 18, 12, 12, 15, 15,
                                                  15, 11, 20, 14, 14, 20, 11, 11};
+} // namespace
 
-bool Reserved(int type) {
+bool ReservedEventType(int type) {
     return type == EVENT_UNUSED_1 || type == EVENT_UNUSED_3;
 }
-} // namespace
 
 int EventHour(int type) {
     if (type <= EVENT_FREE || type > kLastEventCode) return -1;
@@ -49,7 +49,7 @@ void DispatchEvents(Game& game, const EventHandler& handler) {
     for (int k = 0; k < kEventCapacity; ++k) {
         for (int type = 1; type <= kLastEventCode; ++type) {
             if (s.EventType[k] != type || s.EventDaysLeft[k] != 0 || s.ClockHour != EventHour(type)) continue;
-            if (Reserved(type)) continue;
+            if (ReservedEventType(type)) continue;
             // Freed first: the handler and the windows it opens may queue into this very entry.
             s.EventType[k] = EVENT_FREE;
             handler(game, type, k);

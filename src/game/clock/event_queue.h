@@ -48,6 +48,9 @@ int FindFreeEvent(const GameState& s);
 // event and try again later (the step's installment deadline waits for the next day roll).
 int QueueEvent(GameState& s, int days, int type);
 
+// The two codes that no rule queues; an entry of either is neither freed nor handled.
+bool ReservedEventType(int type);
+
 // At the day roll: every entry with days left loses one day; 0 stays 0. Ignores the type.
 void CountDownEvents(GameState& s);
 

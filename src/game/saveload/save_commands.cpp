@@ -20,8 +20,7 @@ std::optional<std::string> CheckLoadedGame(const GameState& s) {
     // Play queues no event of a reserved type, and such an entry is never freed: a queue full of
     // them would keep every deadline, verdict and broadcast waiting for good.
     for (const int type : s.EventType)
-        if (type == EVENT_UNUSED_1 || type == EVENT_UNUSED_3)
-            return std::string("存档文件已损坏，无法读取（事件的种类不对）。");
+        if (ReservedEventType(type)) return std::string("存档文件已损坏，无法读取（事件的种类不对）。");
     return std::nullopt;
 }
 
