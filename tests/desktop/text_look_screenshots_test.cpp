@@ -47,13 +47,17 @@ void save(QWidget* w, const char* name) {
     EXPECT_TRUE(ink::desktop::testing::WindowPicture(w).save(path)) << path.toStdString();
 }
 
-TEST(TextLookScreenshots, DISABLED_HeadingsArticlesAndTheEnding) {
-    QtDesktop desktop;
-    Game game(&desktop);
-    desktop.attach(game);
-    StartProgram(game);
-    ResetGameState(game.state());
-    GameOn(game);
+// A game started on the Qt desktop, whose state each picture then fills.
+class TextLookScreenshots : public testing::DesktopTest {
+  protected:
+    TextLookScreenshots() {
+        StartProgram(game);
+        ResetGameState(game.state());
+        GameOn(game);
+    }
+};
+
+TEST_F(TextLookScreenshots, DISABLED_HeadingsArticlesAndTheEnding) {
     auto& s = game.state();
     s.PlayerName = "山田";
     s.PlayerName2 = "太郎太郎";
@@ -136,13 +140,7 @@ TEST(TextLookScreenshots, DISABLED_HeadingsArticlesAndTheEnding) {
 // Figures with many 4s, the bitmap song's widest digit, in both number styles: a long series'
 // copies and a volume's in the comics list, the copies column of the sales ranking; and the schedule
 // with a serial of the longest title.
-TEST(TextLookScreenshots, DISABLED_FiguresOfFoursAndTheLongestTitle) {
-    QtDesktop desktop;
-    Game game(&desktop);
-    desktop.attach(game);
-    StartProgram(game);
-    ResetGameState(game.state());
-    GameOn(game);
+TEST_F(TextLookScreenshots, DISABLED_FiguresOfFoursAndTheLongestTitle) {
     auto& s = game.state();
     s.PlayerName = "山田";
     s.PlayerName2 = "太郎";
