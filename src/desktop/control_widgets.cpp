@@ -1,6 +1,7 @@
 #include "control_widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -118,6 +119,11 @@ QTextLine layOutLabelRow(QTextLayout& layout, Align align, int width, int top) {
     line.setLineWidth(width);
     line.setPosition(QPointF(0, top + textBaseline(layout.font().pixelSize()) - line.ascent()));
     layout.endLayout();
+    // A centred row lands on a half pixel when the width and the text's differ by an odd number;
+    // it starts on the whole pixel before, so that every glyph and every digit's cell (whose ink past
+    // the cell is cut) lie on whole pixels as they do in a left-aligned row.
+    const qreal start = line.naturalTextRect().x();
+    line.setPosition(QPointF(std::floor(start) - start, line.position().y()));
     return line;
 }
 

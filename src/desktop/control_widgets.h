@@ -46,7 +46,8 @@ class PaintedControl : public QWidget {
 QStringList labelRows(const QString& line, const QFont& font, int width);
 
 // Lays out `layout` (one of those rows, in the label's font) as the label draws it: aligned within
-// `width`, digits in their cells, on one line whose em box starts at `top`.
+// `width` with the row on a whole pixel, digits in their cells, on one line whose em box starts at
+// `top`.
 QTextLine layOutLabelRow(QTextLayout& layout, Align align, int width, int top);
 
 // A label: wrapped text in the window's line spacing, with its own background unless transparent.

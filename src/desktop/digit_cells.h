@@ -21,7 +21,8 @@ QList<QTextLayout::FormatRange> digitCells(const QString& text, const QFont& fon
 qreal widthInDigitCells(const QString& text, const QFont& font);
 
 // Draws a laid-out text whose formats came from `digitCells` at `at`: a narrowed digit keeps its ink
-// to the columns "0" inks, so the blank column before the next character stays blank.
+// to the columns "0" inks, so the blank column before the next character stays blank. The lines and
+// `at` lie on whole pixels, as the glyphs of the bitmap face do.
 void drawInDigitCells(QPainter& p, const QTextLayout& layout, QPointF at);
 
 } // namespace ink::desktop

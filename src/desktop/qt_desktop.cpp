@@ -274,7 +274,6 @@ void QtDesktop::playSound(const std::string& file) {
 }
 
 namespace {
-// The extension the filter offers first ("tkv" of "Inkmoor (*.tkv)"); empty when it offers none.
 // The file dialog's type and date columns in the game's language: Qt's own list names a folder and
 // dates a file in English whatever its translations say.
 class ChineseFileColumns : public QIdentityProxyModel {
@@ -305,6 +304,7 @@ class ChineseFileColumns : public QIdentityProxyModel {
     QLocale chinese_{QLocale::Chinese, QLocale::China};
 };
 
+// The extension the filter offers first ("tkv" of "Inkmoor (*.tkv)"); empty when it offers none.
 QString firstSuffix(const QString& filter) {
     const qsizetype star = filter.indexOf(QStringLiteral("*."));
     if (star < 0) return {};

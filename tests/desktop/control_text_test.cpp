@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QtMath>
 
 #include "control_widgets.h"
 #include "desktop_fixture.h"
+#include "digit_cells.h"
 #include "market/press_windows.h"
 #include "qt_convert.h"
 #include "state/game_state.h"
@@ -279,6 +281,77 @@ TEST_F(ControlText, FiguresDrawEveryDigitAtOneWidth) {
             EXPECT_EQ(fours.left, zeros.left);
             EXPECT_EQ(fours.right, zeros.right);
         }
+}
+
+// What a picture of dark text on a plain ground inks, cut to the box of its inked pixels.
+QImage inkedBox(const QImage& picture) {
+    const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb ground = img.pixel(0, 0);
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != ground) box |= QRect(x, y, 1, 1);
+    return img.copy(box);
+}
+
+// A text draws the same ink wherever its alignment puts it in its label: a centred row lands on a
+// half pixel whenever the label's width and the text's differ by an odd number, and a narrowed digit
+// must then keep its own columns and the next character's.
+TEST_F(ControlText, ATextInksTheSameInEveryAlignment) {
+    ASSERT_EQ(QFontInfo(controlFont(FontSpec{})).family(), QStringLiteral("WenQuanYi Bitmap Song"))
+        << "the program font (xfonts-wqy) is missing";
+    // Every digit after every digit, figures with their units and titles with figures, and a
+    // narrowed digit before punctuation.
+    QString pairs;
+    for (int a = 0; a < 10; ++a)
+        for (int b = 0; b < 10; ++b) pairs += QString::number(a) + QString::number(b);
+    const QString texts[] = {
+        QStringLiteral("作品140"),          QStringLiteral("1～40卷"),
+        QStringLiteral("全42卷"),           QStringLiteral("1～4卷"),
+        QStringLiteral("4亿4444万4444册"),  QStringLiteral("44円 4位 4话"),
+        QStringLiteral("4，4。4）4、4：4"), pairs,
+    };
+    const Align aligns[] = {Align::Center, Align::Right};
+    struct Case {
+        QString text;
+        Align align;
+        bool bold;
+        int width;
+    };
+    std::vector<Case> cases;
+    for (const QString& text : texts)
+        for (Align align : aligns)
+            for (bool bold : {false, true}) {
+                const int across = qCeil(widthInDigitCells(text, controlFont(FontSpec{9, bold, false})));
+                for (int room : {7, 8, 9, 10}) cases.push_back({text, align, bold, across + room});
+            }
+    cases.push_back({QStringLiteral("作品140"), Align::Center, false, 57}); // the length a heading has
+    showScript([&](ScriptForm& f) {
+        f.caption = "对齐";
+        f.setSize(12000, 9000);
+        int i = 0;
+        for (const Case& c : cases) {
+            for (Align align : {c.align, Align::Left})
+                f.add(ControlKind::Label, "Label1", i++)
+                    .atPx(0, 0, c.width, 14)
+                    .text(c.text.toStdString())
+                    .back(colors::White)
+                    .aligned(align)
+                    .sized(9, c.bold);
+        }
+    });
+    settle();
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.text.toStdString() << " align " << static_cast<int>(c.align)
+                                          << (c.bold ? " bold" : "") << " in " << c.width << " px");
+        const QImage aligned =
+            inkedBox(desktop.controlWidget(ScriptForm::kId, "Label1", i++)->grab().toImage());
+        const QImage left = inkedBox(desktop.controlWidget(ScriptForm::kId, "Label1", i++)->grab().toImage());
+        ASSERT_FALSE(left.isNull());
+        EXPECT_TRUE(aligned == left) << "inked " << aligned.width() << " px across, left-aligned "
+                                     << left.width();
+    }
 }
 
 // A label fills each row to its width as the windows were laid out, in rows of eight ideographs for

@@ -200,5 +200,42 @@ TEST_F(TextLookScreenshots, DISABLED_FiguresOfFoursAndTheLongestTitle) {
     game.windows().unload(FormId::Schedule);
 }
 
+// Figures with a 4 in centred rows, which land on a half pixel when the label's width and the
+// text's differ by an odd number: the yes/no question and the heading of a comic called "作品140", and
+// the sales ranking's volumes column with "1～40卷", "全42卷", "1～4卷" and "1～44卷".
+TEST_F(TextLookScreenshots, DISABLED_FoursInCentredRows) {
+    auto& s = game.state();
+    s.ComicCount = 1;
+    s.ComicTitle[0] = "作品140";
+    s.ComicState[0] = COMIC_STATE_FINISHED;
+    s.ComicStartDate[0] = "79/04/14";
+    Form& ask = game.windows().load(FormId::YesNoBox);
+    ask.ctl("Label1").caption = "星鸦社，作品140要送去吗？";
+    game.windows().showModeless(FormId::YesNoBox);
+    save(desktop.windowOf(FormId::YesNoBox), "form40_sakuhin140");
+    game.windows().unload(FormId::YesNoBox);
+    s.WinArg[45] = 0;
+    game.windows().showModeless(FormId::ComicSheet);
+    save(desktop.windowOf(FormId::ComicSheet), "form45_sakuhin140");
+    game.windows().unload(FormId::ComicSheet);
+
+    const struct {
+        int volumes;
+        bool complete;
+        int64_t copies;
+    } series[] = {
+        {40, false, 444'444'444}, {42, true, 344'444'444}, {4, false, 244'444'444}, {44, false, 144'444'444}};
+    for (int i = 0; i < 4; ++i) {
+        s.MarketVolumeCount[i] = series[i].volumes;
+        s.MarketComplete[i] = series[i].complete ? 1 : 0;
+        s.MarketCopiesSold[i] = series[i].copies;
+    }
+    game.windows().showModeless(FormId::SalesRanking);
+    game.windows().find(FormId::SalesRanking)->tick();
+    desktop.syncAll();
+    save(desktop.windowOf(FormId::SalesRanking), "form60_volumes");
+    game.windows().unload(FormId::SalesRanking);
+}
+
 } // namespace
 } // namespace ink::desktop
