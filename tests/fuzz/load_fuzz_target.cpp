@@ -145,7 +145,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (auto f = save::DecodeSaveFile(first, *again)) fail("its own save does not read", *f);
     if (save::EncodeSaveFileInto(*again, buffer2, problem) != first)
         fail("its own save reads back differently", "");
-    if (CheckLoadedGame(*s)) return 0; // refused by the load, with its message
+    if (auto f = CheckLoadedGame(*s)) {
+        // Refused by the load, with a message that names the line of the item refused.
+        if (save::LineOfItem(bytes, *s, f->item) <= 0) fail("a refusal that names no line", f->what);
+        return 0;
+    }
 
     // The accepted file, played: started as the load command starts it, for a day.
     static Player* const player = new Player;
@@ -163,6 +167,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!problem.empty()) fail("the day's game cannot be saved", problem);
     save::ClearCounters(*again);
     if (auto f = save::DecodeSaveFile(saved, *again)) fail("the day's save does not read", *f);
-    if (auto f = CheckLoadedGame(*again)) fail("the day's save is refused by the load", *f);
+    if (auto f = CheckLoadedGame(*again)) fail("the day's save is refused by the load", f->what);
     return 0;
 }

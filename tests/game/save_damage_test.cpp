@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "market/market_step.h"
 #include "saveload/save_file.h"
 #include "support/game_step_support.h"
+#include "support/save_tables.h"
 #include "support/scripted_desktop.h"
 #include "support/started_game.h"
 #include "support/temp_files.h"
@@ -33,6 +35,7 @@ namespace {
 fs::path tempFolder() {
     return ink::testing::TempFolder("inkmoor-damage");
 }
+using ink::testing::AdvanceTimeAtHome;
 using ink::testing::ReadFile;
 using ink::testing::WriteFile;
 
@@ -47,19 +50,37 @@ std::string encoded(const GameState& s) {
 struct Running : ink::testing::StartedGame {
     // A game day of clock steps with the scene open, whatever windows it brings.
     void playADay() {
+        answerEveryWindow();
+        auto& st = s();
+        AdvanceTimeAtHome(st);
+        const int day = st.ClockDay;
+        for (int n = 0; n < 4000 && st.ClockDay == day && st.GameRunning == 1; ++n) tick();
+        EXPECT_TRUE(st.ClockDay != day || st.GameRunning == 0) << "a day went by";
+    }
+
+    // The hours the clock reads while time passes at home, started again whenever a window of the
+    // day stopped it, as the player would: all 24 within a few days' ticks, unless the clock stands.
+    std::bitset<24> hoursOfADay() {
+        answerEveryWindow();
+        auto& st = s();
+        std::bitset<24> seen;
+        for (int n = 0; n < 4000 && !seen.all() && st.GameRunning == 1; ++n) {
+            if (st.ActivityKind == 0) AdvanceTimeAtHome(st);
+            tick();
+            if (st.ClockHour >= 0 && st.ClockHour < 24) seen.set(static_cast<std::size_t>(st.ClockHour));
+        }
+        return seen;
+    }
+
+  private:
+    void answerEveryWindow() {
         for (int id = 1; id <= 68; ++id)
             t.player.when(static_cast<FormId>(id), [](Form& f) { f.unloadMe(); });
         t.player.answerYesNo(std::vector<bool>(200, false));
-        auto& st = s();
-        st.ActivityKind = 2; // time passes at home
-        st.ClockMinutesPerStep = 30;
-        st.ActivityTimeAdvance = 1;
-        const int day = st.ClockDay;
-        for (int n = 0; n < 4000 && st.ClockDay == day && st.GameRunning == 1; ++n) {
-            main().tick();
-            if (Form* scene = t.game.windows().find(FormId::Scene)) scene->tick();
-        }
-        EXPECT_TRUE(st.ClockDay != day || st.GameRunning == 0) << "a day went by";
+    }
+    void tick() {
+        main().tick();
+        if (Form* scene = t.game.windows().find(FormId::Scene)) scene->tick();
     }
 };
 
@@ -307,9 +328,11 @@ TEST(LoadCommand, CraftedItemsOutsideTheGamesRangesAreRefused) {
     }
 }
 
-// Files kept beside the fuzzer's seeds, each made from the first day's save: a count lowered under
-// its rows, lines after the last item, values out of range as the last items of their lines, and a
-// count past its table. Each is refused with a message that names the line where the fault stands.
+// Files kept beside the fuzzer's seeds, made from the first day's save and the ten-year one: a count
+// lowered under its rows, lines after the last item, values out of range as the last items of their
+// lines, a count past its table, events of a reserved type, and the player's figure at the last
+// desk's step of the way back. Each is refused with a message that names the line where the fault
+// stands, also where the fault lies in how items go together rather than in one item's range.
 TEST(LoadCommand, ReproducersAreRefusedOnTheLineOfTheirFault) {
     Running g;
     const fs::path folder = INKMOOR_REPRODUCERS;
@@ -325,6 +348,11 @@ TEST(LoadCommand, ReproducersAreRefusedOnTheLineOfTheirFault) {
         {"clock_hour_past_the_day.tkv", "存档文件已损坏，无法读取（第139行：数字超出了范围）。"},
         {"stamina_cap_a_denormal.tkv", "存档文件已损坏，无法读取（第141行：数字超出了范围）。"},
         {"vote_count_past_its_table.tkv", "存档文件已损坏，无法读取（第260行：数量超出了上限（最多32））。"},
+        {"event_queue_full_of_a_reserved_type.tkv", "存档文件已损坏，无法读取（第7029行：事件的种类不对）。"},
+        {"player_figure_at_the_last_desks_step_walking.tkv",
+         "存档文件已损坏，无法读取（第800行：人物的行走状态不对）。"},
+        {"ten_years_player_figure_at_the_last_desks_step.tkv",
+         "存档文件已损坏，无法读取（第818行：人物的行走状态不对）。"},
     };
     const std::string before = encoded(g.s());
     for (const auto& c : cases) {
@@ -475,7 +503,7 @@ TEST(LoadCommand, AFullRecordTableWithAComicBeingDrawnIsRefused) {
             EXPECT_EQ(messages, std::vector<std::string>{}) << c.comics;
         } else {
             ASSERT_EQ(messages.size(), 1u) << c.comics;
-            EXPECT_NE(messages[0].find("漫画的记录"), std::string::npos) << messages[0];
+            EXPECT_NE(messages[0].find("行：漫画的记录已经满了"), std::string::npos) << messages[0];
         }
     }
 }
@@ -492,8 +520,65 @@ TEST(LoadCommand, AnEventOfAReservedTypeIsRefused) {
         ASSERT_EQ(save::WriteSaveFile(*st, (dir / "reserved.tkv").string()), std::nullopt);
         const auto messages = g.load(dir / "reserved.tkv");
         ASSERT_EQ(messages.size(), 1u) << type;
-        EXPECT_NE(messages[0].find("事件"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("行：事件的种类不对"), std::string::npos) << messages[0];
         EXPECT_EQ(encoded(g.s()), before) << type << ": the game changed";
+    }
+}
+
+// Every walk step and walking flag that a file may give the player's figure and an assistant's, in
+// the flat of a first day's save and in the studio of a ten-year game's: a step that the figure's
+// plan never takes there is refused on the figure's line, and the game does not change; with any
+// other the clock turns through every hour of a day.
+TEST(LoadCommand, EveryWalkStepAFileGivesAFigureLetsTheDayGoOn) {
+    const auto& vars = save::StateVars();
+    auto rangeOf = [&](std::string_view name) {
+        for (const auto& v : vars)
+            if (name == v.name) return v.range;
+        ADD_FAILURE() << name;
+        return VarRange{};
+    };
+    const VarRange steps = rangeOf("CharacterState"), flags = rangeOf("CharacterWalking");
+    const struct {
+        const char* file;
+        bool studio;
+    } seeds[] = {{"first_day.tkv", false}, {"ten_year.tkv", true}};
+    // The figure's row and the last step of its plan, in the flat and in the studio: the player's
+    // way to bed is longer in the studio, and the last desk's way back has a step more.
+    const struct {
+        int row;
+        int lastInFlat, lastInStudio;
+    } figures[] = {{0, 2, 5}, {1, 5, 5}, {4, 6, 6}};
+    const fs::path dir = tempFolder();
+    for (const auto& seed : seeds) {
+        Running g;
+        auto start = std::make_unique<GameState>();
+        ResetGameState(*start);
+        ASSERT_EQ(save::DecodeSaveFile(ReadFile(fs::path(INKMOOR_CORPUS) / seed.file), *start), std::nullopt);
+        ASSERT_EQ(start->PlayerHouse, seed.studio ? 1 : 0) << seed.file;
+        for (const auto& figure : figures)
+            for (auto step = static_cast<int>(steps.lo); step <= steps.hi; ++step)
+                for (auto flag = static_cast<int>(flags.lo); flag <= flags.hi; ++flag) {
+                    SCOPED_TRACE(::testing::Message() << seed.file << ": figure " << figure.row << " at step "
+                                                      << step << ", walking flag " << flag);
+                    auto st = std::make_unique<GameState>(*start);
+                    st->CharacterState[figure.row] = step;
+                    st->CharacterWalking = flag;
+                    ASSERT_EQ(save::WriteSaveFile(*st, (dir / "figure.tkv").string()), std::nullopt);
+                    const std::string before = encoded(g.s());
+                    const auto messages = g.load(dir / "figure.tkv");
+                    if (step > (seed.studio ? figure.lastInStudio : figure.lastInFlat)) {
+                        const int line = ink::testing::LineOfGroup(*st, 42) + figure.row;
+                        EXPECT_EQ(messages, std::vector<std::string>{"存档文件已损坏，无法读取（第" +
+                                                                     std::to_string(line) +
+                                                                     "行：人物的行走状态不对）。"});
+                        EXPECT_TRUE(encoded(g.s()) == before) << "the game changed";
+                        continue;
+                    }
+                    ASSERT_EQ(messages, std::vector<std::string>{});
+                    EXPECT_TRUE(g.hoursOfADay().all())
+                        << "the clock stands at " << g.s().ClockHour << ":" << g.s().ClockMinute
+                        << ", walking flag " << g.s().CharacterWalking;
+                }
     }
 }
 

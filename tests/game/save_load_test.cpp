@@ -14,11 +14,13 @@
 #include "frame/main_window.h"
 #include "saveload/save_file.h"
 #include "saveload/save_layout.h"
+#include "support/save_tables.h"
 #include "support/scripted_desktop.h"
 #include "support/temp_files.h"
 #include "ui/windows.h"
 
 using namespace ink;
+using ink::testing::LineOfGroup;
 using ink::testing::ScriptedGame;
 namespace fs = std::filesystem;
 
@@ -82,26 +84,6 @@ void expectSameFile(const std::string& got, const std::string& want, const std::
             return;
         }
     ADD_FAILURE() << what << " " << a.size() << " lines instead of " << b.size();
-}
-
-// The 1-based line on which a group starts, in the file of this state.
-int lineOfGroup(GameState& s, int group) {
-    const auto& vars = save::StateVars();
-    int line = 1;
-    for (const auto& g : save::SaveLayout()) {
-        if (g.first == group) return line;
-        int64_t count = 0;
-        if (g.countVar >= 0)
-            count = *std::get<int32_t*>(vars[static_cast<std::size_t>(g.countVar)].cell(s, 0, 0));
-        const int64_t passes = g.loop == save::LoopKind::Once           ? 1
-                               : g.loop == save::LoopKind::Fixed        ? g.fixed
-                               : g.loop == save::LoopKind::CountThrough ? count + 1
-                                                                        : count;
-        int perPass = 0;
-        for (const auto& l : g.lines) perPass += l.inner > 0 ? l.inner : 1;
-        line += static_cast<int>(passes) * perPass;
-    }
-    return line;
 }
 
 // The file's length as the format gives it.
@@ -231,7 +213,7 @@ TEST(SaveFile, ReaderTakesEveryFormOfTheFormat) {
     const std::string bytes = encoded(s);
     auto lines = linesOf(bytes);
     // Group 5: SerialTalkActive .. NovelChosen, PlayerFame fifth.
-    ASSERT_EQ(lineOfGroup(s, 5), 135);
+    ASSERT_EQ(LineOfGroup(s, 5), 135);
     const std::string g5 = lines.at(134);
     // The fifth item (fame, at least 0) and the seventh (a reserved value, which may be negative).
     auto withItem = [&](int item, const std::string& form) {
@@ -343,7 +325,7 @@ TEST(LoadCommand, DamagedFilesChangeNothing) {
         l.at(static_cast<std::size_t>(lineNumber - 1)) = with;
         return joined(l, "\r\n");
     };
-    const int candidateLine = lineOfGroup(s, 18);
+    const int candidateLine = LineOfGroup(s, 18);
     ASSERT_EQ(lines.at(candidateLine - 1),
               std::to_string(s.CandidateCount) + "," + std::to_string(s.CandidateListCount));
     std::string badText = good;
@@ -351,7 +333,7 @@ TEST(LoadCommand, DamagedFilesChangeNothing) {
     struct Case {
         const char* what;
         std::string bytes;
-        const char* says;
+        std::string says;
     };
     const Case cases[] = {
         {"empty file", "", "提前结束"},
@@ -364,7 +346,8 @@ TEST(LoadCommand, DamagedFilesChangeNothing) {
         {"negative count", replaced(candidateLine, "-1,0"), "数量不正确"},
         {"number that is not", replaced(1, R"("1.20","Inkmoor",1,0,0,x2,1,1,0)"), "不是数字"},
         {"bad GBK", badText, "无法识别"},
-        {"counter past its table", replaced(lineOfGroup(s, 30), "99,0"), "计数超出"},
+        {"counter past its table", replaced(LineOfGroup(s, 30), "99,0"),
+         "第" + std::to_string(LineOfGroup(s, 30)) + "行：计数超出了范围"},
     };
     const fs::path dir = tempFolder();
     const std::string before = encoded(s);

@@ -29,4 +29,24 @@ template <class Rows> void SetEveryTableCount(GameState& s, Rows rows) {
     }
 }
 
+// The 1-based line on which a group starts, in the file of this state (whose texts are of one line).
+inline int LineOfGroup(GameState& s, int group) {
+    const auto& vars = save::StateVars();
+    int line = 1;
+    for (const auto& g : save::SaveLayout()) {
+        if (g.first == group) return line;
+        int64_t count = 0;
+        if (g.countVar >= 0)
+            count = *std::get<int32_t*>(vars[static_cast<std::size_t>(g.countVar)].cell(s, 0, 0));
+        const int64_t passes = g.loop == save::LoopKind::Once           ? 1
+                               : g.loop == save::LoopKind::Fixed        ? g.fixed
+                               : g.loop == save::LoopKind::CountThrough ? count + 1
+                                                                        : count;
+        int perPass = 0;
+        for (const auto& l : g.lines) perPass += l.inner > 0 ? l.inner : 1;
+        line += static_cast<int>(passes) * perPass;
+    }
+    return line;
+}
+
 } // namespace ink::testing

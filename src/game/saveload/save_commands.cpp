@@ -7,20 +7,25 @@
 #include "core/shell.h"
 #include "production/comic_records.h"
 #include "saveload/save_file.h"
+#include "studio/figure_walk.h"
 #include "ui/desktop.h"
 #include "ui/windows.h"
 
 namespace ink {
 
-std::optional<std::string> CheckLoadedGame(const GameState& s) {
+std::optional<save::ItemFault> CheckLoadedGame(const GameState& s) {
     if (auto fault = save::CheckCounters(s)) return fault;
     // Play starts a comic only while the records keep a row for it and for every comic being drawn:
     // a game without that row would have a finished manuscript that no record can take.
-    if (!ComicRowsForSlots(s)) return std::string("存档文件已损坏，无法读取（漫画的记录已经满了）。");
+    if (!ComicRowsForSlots(s)) return save::ItemFault{&s.ComicCount, "漫画的记录已经满了"};
     // Play queues no event of a reserved type, and such an entry is never freed: a queue full of
     // them would keep every deadline, verdict and broadcast waiting for good.
-    for (const int type : s.EventType)
-        if (ReservedEventType(type)) return std::string("存档文件已损坏，无法读取（事件的种类不对）。");
+    for (const int& type : s.EventType)
+        if (ReservedEventType(type)) return save::ItemFault{&type, "事件的种类不对"};
+    // A figure in a step its plan never takes would stand for good, and the player's would hold the
+    // clock with it.
+    for (int f = 0; f < s.CharacterCount && f < kFiguresWithPlans; ++f)
+        if (!PlanTakesState(s, f)) return save::ItemFault{&s.CharacterState[f], "人物的行走状态不对"};
     return std::nullopt;
 }
 
@@ -54,8 +59,10 @@ void LoadGameCommand(Game& game) {
         // Read once, into the game's spare state: emptying its counters is all a decode needs.
         GameState& trial = game.spareState();
         save::ClearCounters(trial);
-        fault = save::DecodeSaveFile(std::string_view(game.fileBuffer().data(), size), trial);
-        if (!fault) fault = CheckLoadedGame(trial);
+        const std::string_view bytes(game.fileBuffer().data(), size);
+        fault = save::DecodeSaveFile(bytes, trial);
+        if (!fault)
+            if (auto f = CheckLoadedGame(trial)) fault = save::RefusalOf(bytes, trial, *f);
     }
     if (fault) {
         ShowMessage(game, *fault, game.state().GameTitle);

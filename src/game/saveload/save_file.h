@@ -49,8 +49,24 @@ std::optional<std::string> OutOfRange(const Cell& cell, const VarRange& range);
 // saves to a file the reader takes.
 std::vector<std::string> RangeProblems(const GameState& s);
 
+// Why a state that decoded cleanly cannot be played though every item lies in its range, and the
+// item the fault stands on, as a place in that state.
+struct ItemFault {
+    const void* item = nullptr;
+    std::string what;
+};
+
 // The counters the game indexes its tables with, checked against the tables' capacities.
-std::optional<std::string> CheckCounters(const GameState& s);
+std::optional<ItemFault> CheckCounters(const GameState& s);
+
+// The message of a refused file whose fault stands on the item that begins on `line`.
+std::string FaultOnLine(int line, const std::string& what);
+// The line on which the item at `item`, a place in the state `s` that `bytes` decoded into, begins:
+// the file is read again into `s`, item by item, up to that item. 0 when the file does not reach it.
+// Only a refusal asks, so a load that is taken reads its file once.
+int LineOfItem(std::string_view bytes, GameState& s, const void* item);
+// The message of a fault found in the state `s` that `bytes` decoded into, naming the item's line.
+std::string RefusalOf(std::string_view bytes, GameState& s, const ItemFault& fault);
 
 // Writes the bytes to a temporary file in the target's folder and renames it over the target, so
 // the previous file stays whole unless the new one was written completely.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "saveload/save_layout.h"
@@ -95,6 +96,11 @@ inline void AskForNextPass(const char* base, const PlannedLine& line, int64_t pa
 inline Cell LookedUp(GameState& s, const Group& g, const PlannedItem& item, int64_t pass, int j) {
     const VarRef& v = StateVars()[static_cast<std::size_t>(item.var)];
     return g.loop == LoopKind::Once ? v.cell(s, j, 0) : v.cell(s, static_cast<int>(pass), j);
+}
+
+// The place in a state that a cell names.
+inline const void* PlaceOfCell(const Cell& c) {
+    return std::visit([](auto* p) -> const void* { return p; }, c);
 }
 
 inline int64_t countOf(const Cell& c) {

@@ -53,12 +53,13 @@ std::vector<std::string> RangeProblems(const GameState& cs) {
     return out;
 }
 
-std::optional<std::string> CheckCounters(const GameState& cs) {
+std::optional<ItemFault> CheckCounters(const GameState& cs) {
     GameState& s = const_cast<GameState&>(cs);
     const auto& vars = StateVars();
     for (const CounterLimit& c : CounterLimits()) {
-        const int64_t v = countOf(vars[static_cast<std::size_t>(c.var)].cell(s, 0, 0));
-        if (v < 0 || v > c.capacity) return "存档文件已损坏，无法读取（计数超出了范围）。";
+        const Cell cell = vars[static_cast<std::size_t>(c.var)].cell(s, 0, 0);
+        const int64_t v = countOf(cell);
+        if (v < 0 || v > c.capacity) return ItemFault{PlaceOfCell(cell), "计数超出了范围"};
     }
     return std::nullopt;
 }

@@ -343,6 +343,14 @@ class Reader {
     Reader(std::string_view bytes, GameState& s, bool plainForms)
         : tok_(bytes), s_(s), plain_(plainForms), countLines_(StateVars().size(), 1) {}
 
+    // Read item by item, the reading stops before the item at `item` (a place in the state read into)
+    // and tells the line that item begins on; 0 when the file ends or fails before it.
+    int lineOf(const void* item) {
+        watched_ = item;
+        run();
+        return watchedLine_;
+    }
+
     std::optional<std::string> run() {
         const auto& vars = StateVars();
         const auto& layout = SaveLayout();
@@ -391,6 +399,10 @@ class Reader {
                                                   ? LookedUp(s_, g, item, p, j)
                                                   : WithTyped(item.kind, PlaceOf(base, item, p, j),
                                                               [](auto* cell) -> Cell { return cell; });
+                            if (watched_ && PlaceOfCell(cell) == watched_) {
+                                watchedLine_ = tok_.line();
+                                return std::string();
+                            }
                             if (auto f = readLongWay(cell, item.isCount, item.range)) return f;
                         }
                     }
@@ -406,15 +418,15 @@ class Reader {
     GameState& s_;
     const bool plain_;
     std::vector<int> countLines_; // by variable: the line each count was read on
+    const void* watched_ = nullptr;
+    int watchedLine_ = 0;
     GbkText gbk_;
     Token t_;
     std::string text_;
 
     // A fault of the item that begins on `line`: passing the line end after an item already counts
     // the next line.
-    static std::string faultOn(int line, const std::string& what) {
-        return "存档文件已损坏，无法读取（第" + std::to_string(line) + "行：" + what + "）。";
-    }
+    static std::string faultOn(int line, const std::string& what) { return FaultOnLine(line, what); }
     std::string fault(const std::string& what) const { return faultOn(tok_.line(), what); }
     static std::string endedEarly(int line) {
         return "存档文件已损坏，无法读取（文件在第" + std::to_string(line) + "行提前结束了）。";
@@ -665,6 +677,19 @@ std::optional<std::string> DecodeSaveFile(std::string_view bytes, GameState& s) 
 
 std::optional<std::string> DecodeSaveFileItemByItem(std::string_view bytes, GameState& s) {
     return Reader(bytes, s, false).run();
+}
+
+std::string FaultOnLine(int line, const std::string& what) {
+    return "存档文件已损坏，无法读取（第" + std::to_string(line) + "行：" + what + "）。";
+}
+
+int LineOfItem(std::string_view bytes, GameState& s, const void* item) {
+    ClearCounters(s);
+    return Reader(bytes, s, false).lineOf(item);
+}
+
+std::string RefusalOf(std::string_view bytes, GameState& s, const ItemFault& fault) {
+    return FaultOnLine(LineOfItem(bytes, s, fault.item), fault.what);
 }
 
 void ClearCounters(GameState& s) {

@@ -13,7 +13,7 @@ namespace ink {
 
 namespace {
 
-constexpr int kAssistantDesks = 4;
+constexpr int kAssistantDesks = kFiguresWithPlans - 1;
 
 struct Cell {
     int x, y;
@@ -395,6 +395,19 @@ class Figures {
 };
 
 } // namespace
+
+bool PlanTakesState(const GameState& s, int figure) {
+    // The last step of each plan: the player's in the flat goes to bed and back in two, in the
+    // studio round by the bed in five; an assistant's goes out and back in five, and the last
+    // desk's way back takes one more.
+    constexpr int kLastInFlat = 2, kLastInStudio = 5, kLastOfAssistant = 5;
+    const int step = s.CharacterState[figure];
+    if (figure == 0)
+        return step >= 0 && step <= (s.PlayerHouse == HOUSE_STUDIO ? kLastInStudio : kLastInFlat);
+    if (figure <= kAssistantDesks)
+        return step >= 0 && step <= std::max(kLastOfAssistant, kDesks[figure - 1].afterWayBack);
+    return true; // no plan moves the figure
+}
 
 void UpdateStudioCharacters(GameState& s) {
     Figures(s).update();
