@@ -46,7 +46,6 @@ const std::vector<PlannedGroup>& PlanOf(GameState& s) {
                     item.var = k;
                     item.range = &v.range;
                     item.isCount = isCount[static_cast<std::size_t>(k)];
-                    pl.holdsCount = pl.holdsCount || item.isCount;
                     const Cell first = v.cell(s, 0, 0);
                     item.kind = first.index();
                     item.first = DistanceInto(s, first);

@@ -40,8 +40,6 @@ struct PlannedLine {
     // take the whole line at once.
     std::string resetForm;
     bool resetReads = false;
-    // The line holds the count of a later group, which a reader's fault over that count names.
-    bool holdsCount = false;
     // The same padded with zeros, when it is short.
     std::array<char, kShortLine> resetShort{};
     // The reset form kRunLines times over, to compare a run of such lines at once.

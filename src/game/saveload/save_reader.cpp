@@ -341,7 +341,7 @@ class Reader {
     // `plainForms`: the items in the writer's plain forms are read straight from the bytes; without
     // it every item goes through the tokenizer (the two give the same state and the same faults).
     Reader(std::string_view bytes, GameState& s, bool plainForms)
-        : tok_(bytes), s_(s), plain_(plainForms), countLines_(StateVars().size(), 1) {}
+        : bytes_(bytes), tok_(bytes), s_(s), plain_(plainForms) {}
 
     // Read item by item, the reading stops before the item at `item` (a place in the state read into)
     // and tells the line that item begins on; 0 when the file ends or fails before it.
@@ -360,22 +360,20 @@ class Reader {
             const Group& g = layout[gi];
             int64_t count = 0;
             if (g.countVar >= 0) count = countOf(vars[static_cast<std::size_t>(g.countVar)].cell(s_, 0, 0));
-            // A count's fault names the line the count was read on.
-            const int countLine =
-                g.countVar >= 0 ? countLines_[static_cast<std::size_t>(g.countVar)] : tok_.line();
-            if (g.countVar >= 0 && count < 0) return faultOn(countLine, "数量不正确");
             const int64_t passes = passesFor(g, count);
-            if (passes < 0)
+            if (passes < 0) {
+                // Only a count's loop can fail here, and its fault names the line the count was read on.
+                const int countLine =
+                    lineOfEarlier(PlaceOfCell(vars[static_cast<std::size_t>(g.countVar)].cell(s_, 0, 0)));
+                if (count < 0) return faultOn(countLine, "数量不正确");
                 return faultOn(countLine, "数量超出了上限（最多" +
                                               std::to_string(g.loop == LoopKind::CountThrough ? g.capacity - 1
                                                                                               : g.capacity) +
                                               "）");
+            }
             for (int64_t p = 0; p < passes; ++p) {
                 for (const PlannedLine& line : plan[gi]) {
                     if (p + 1 < passes) AskForNextPass<1>(base, line, p);
-                    if (line.holdsCount)
-                        for (const PlannedItem& item : line.items)
-                            if (item.isCount) countLines_[static_cast<std::size_t>(item.var)] = tok_.line();
                     for (int j = 0; j < line.inner; ++j) {
                         // Lines of reset cells, as most lines of a file are, are taken at once, as
                         // many in a row as there are.
@@ -414,10 +412,15 @@ class Reader {
 
   private:
     std::optional<std::string> readVolumesBeyondLayout();
+
+    // The line an item read before began on: the file read again into the same state, item by item,
+    // up to that item, as only a refusal asks.
+    int lineOfEarlier(const void* item) const { return Reader(bytes_, s_, false).lineOf(item); }
+
+    const std::string_view bytes_;
     Tokenizer tok_;
     GameState& s_;
     const bool plain_;
-    std::vector<int> countLines_; // by variable: the line each count was read on
     const void* watched_ = nullptr;
     int watchedLine_ = 0;
     GbkText gbk_;
