@@ -51,8 +51,15 @@ void TurnMonth(GameState& s) {
     }
     if (s.ClockMonth >= 13) {
         s.ClockMonth = 1;
-        ++s.ClockYear;
+        if (s.ClockYear < ranges::kLastYear) ++s.ClockYear;
     }
+}
+
+bool CalendarGives(const GameState& s) {
+    int32_t month = s.ClockMonth;
+    if (month < 1 || month > 12 || s.ClockDay < 1) return false;
+    if (s.ClockDay <= DaysInMonth(s, month)) return true;
+    return s.ClockYear == kStartYear && month == 2 && s.ClockDay == 29;
 }
 
 } // namespace ink

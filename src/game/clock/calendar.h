@@ -8,6 +8,9 @@
 
 namespace ink {
 
+// The year every new game starts in, on the computer's month and day.
+inline constexpr int kStartYear = 1970;
+
 // Days of `month` in ClockYear. A month of 13 or more is first brought back by 12, in the caller's
 // variable (a deadline that falls in "month 13" is in January). February has 29 days in every
 // year that divides by 4; a month outside 1..12 has 0 days.
@@ -22,7 +25,14 @@ std::string FormatDate(int year, int month, int day, int style);
 void TurnDay(GameState& s);
 
 // The month and year turn, the last thing of the day's work: past the month's last day the
-// calendar moves to the 1st of the next month, and past December to January of the next year.
+// calendar moves to the 1st of the next month, and past December to January of the next year. The
+// last year a date can hold is followed by its own January again, so a game goes on however long
+// it is played.
 void TurnMonth(GameState& s);
+
+// Whether the calendar can read ClockMonth and ClockDay in ClockYear: a month of 1 to 12 and a day
+// within it, or the 29 February of the start year, which a new game begun on that day holds until
+// its first midnight.
+bool CalendarGives(const GameState& s);
 
 } // namespace ink

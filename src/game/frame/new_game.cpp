@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "clock/calendar.h"
 #include "clock/work_state.h"
 #include "core/content_tables.h"
 #include "frame/main_window.h"
@@ -15,7 +16,6 @@ namespace ink {
 
 namespace {
 
-constexpr int kStartYear = 1970;
 constexpr int kMaxThemesKnownAtStart = 5;
 
 struct EquipmentRow {

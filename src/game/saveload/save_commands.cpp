@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "clock/calendar.h"
 #include "clock/event_queue.h"
 #include "core/game.h"
 #include "core/shell.h"
@@ -15,6 +16,8 @@ namespace ink {
 
 std::optional<save::ItemFault> CheckLoadedGame(const GameState& s) {
     if (auto fault = save::CheckCounters(s)) return fault;
+    // A month 0 or a 31 April would show until midnight and date the records of the day.
+    if (!CalendarGives(s)) return save::ItemFault{&s.ClockDay, "日期不对"};
     // Play starts a comic only while the records keep a row for it and for every comic being drawn:
     // a game without that row would have a finished manuscript that no record can take.
     if (!ComicRowsForSlots(s)) return save::ItemFault{&s.ComicCount, "漫画的记录已经满了"};

@@ -41,6 +41,9 @@ inline constexpr double kScene = 100'000;
 // A studio figure's target, in the scene's cells: the room's and a margin. A figure heading for one
 // walks only towards the room, so its position stays within kScene however long it walks.
 inline constexpr double kSceneCells = 120;
+// The calendar's last year: a year has four digits in the dates the game writes, and the calendar
+// counts no year past this one.
+inline constexpr double kLastYear = 9999;
 // Fame: a few points per installment, volume or media deal, and saturating here. Any score that
 // adds fame to the skills stays well inside kReal.
 inline constexpr double kFameLimit = 1'000'000;
