@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "clock/calendar.h"
 #include "clock/work_state.h"
 #include "support/game_step_support.h"
@@ -68,6 +70,7 @@ TEST(Calendar, MidnightTurnsTheDayTheWeekdayTheMonthAndTheYear) {
         {1972, 2, 29, 2, 1972, 3, 1, 3},  {1970, 2, 29, 0, 1970, 3, 1, 1}, // a game started on 29 February of
                                                                            // 1970
         {1970, 4, 30, 4, 1970, 5, 1, 5},  {1970, 6, 15, 1, 1970, 6, 16, 2}, {1970, 12, 31, 4, 1971, 1, 1, 5},
+        {9998, 12, 31, 3, 9999, 1, 1, 4}, {9999, 12, 31, 5, 9999, 1, 1, 6}, // the last year comes round again
     };
     for (const auto& c : cases) {
         ScriptedGame t;
@@ -83,6 +86,26 @@ TEST(Calendar, MidnightTurnsTheDayTheWeekdayTheMonthAndTheYear) {
         EXPECT_EQ(s.ClockMonth, c.toMonth) << c.year << "/" << c.month << "/" << c.day;
         EXPECT_EQ(s.ClockDay, c.toDay) << c.year << "/" << c.month << "/" << c.day;
         EXPECT_EQ(s.ClockWeekday, c.toWeekday) << c.year << "/" << c.month << "/" << c.day;
+    }
+}
+
+// The dates a save may hold: every day of the calendar, and the 29 February that a game started on
+// that day holds in 1970 until its first midnight; no month 0, day 0 or day past the month's last.
+TEST(Calendar, TheDatesTheCalendarReads) {
+    struct Case {
+        int year, month, day;
+        bool read;
+    };
+    const Case cases[] = {
+        {1970, 1, 1, true},    {1970, 12, 31, true},  {9999, 12, 31, true},  {0, 1, 1, true},
+        {1970, 2, 29, true},   {1972, 2, 29, true},   {1971, 2, 29, false},  {9999, 2, 29, false},
+        {1972, 2, 30, false},  {1970, 4, 30, true},   {1970, 4, 31, false},  {1970, 0, 15, false},
+        {1970, 13, 1, false},  {1970, 12, 0, false},  {1970, 1, 32, false},  {1970, -1, 1, false},
+    };
+    auto s = std::make_unique<GameState>(); // far too large for the stack
+    for (const auto& c : cases) {
+        s->ClockYear = c.year, s->ClockMonth = c.month, s->ClockDay = c.day;
+        EXPECT_EQ(CalendarGives(*s), c.read) << c.year << "/" << c.month << "/" << c.day;
     }
 }
 

@@ -72,6 +72,24 @@ struct Running : ink::testing::StartedGame {
         return seen;
     }
 
+    // Days of play with time passing at home, started again whenever a window of the day stopped
+    // it, as the player would: until the clock reads its first hour again `days` midnights later.
+    // Returns the midnights that passed.
+    int playDays(int days) {
+        answerEveryWindow();
+        auto& st = s();
+        const int hour = std::min(st.ClockHour, 23);
+        int midnights = 0;
+        for (int n = 0; n < 4000 * days && st.GameRunning == 1; ++n) {
+            if (midnights == days && st.ClockHour >= hour) break;
+            const int day = st.ClockDay;
+            if (st.ActivityKind == 0) AdvanceTimeAtHome(st);
+            tick();
+            if (st.ClockDay != day) ++midnights;
+        }
+        return midnights;
+    }
+
   private:
     void answerEveryWindow() {
         for (int id = 1; id <= 68; ++id)
@@ -451,33 +469,72 @@ TEST(LoadCommand, UnquotedTextsAndValuesAtTheEndsOfTheirRangesPlayOn) {
     EXPECT_EQ(g.load(dir / "again.tkv"), std::vector<std::string>{}) << "what the game saved loads";
 }
 
-TEST(LoadCommand, CountsAtTheTopsOfTheirRangesPlayADayAndSaveAFileThatLoads) {
-    // Counts that a day of play moves on, each at the end of its range in a file the game took.
-    struct Case {
-        const char* what;
-        void (*set)(GameState&);
+// Every item that play moves by itself, each at the foot and at the top of its range, in every
+// element the file holds, in a ten-year game's save dated 31 December in the evening: the file is
+// refused on the line of its fault and the game does not change, or it plays three days into the new
+// year and saves through the save command a file that loads again.
+TEST(LoadCommand, ItemsPlayMovesAtTheEndsOfTheirRangesPlayThreeDaysAndSaveAgain) {
+    constexpr const char* kNoDate = "日期不对"; // month 0 or day 0
+    const struct {
+        const char* name;
+        const char* refusedAtFoot = nullptr;
+    } items[] = {
+        {"ClockYear"},         {"ClockMonth", kNoDate},  {"ClockDay", kNoDate},   {"ClockWeekday"},
+        {"ClockHour"},         {"ClockMinute"},          {"ClockSubTicks"},       {"PlayerMoney"},
+        {"PlayerFame"},        {"PlayerExperience"},     {"PlayerStamina"},       {"ActivityMinutesLeft"},
+        {"StatusAge"},         {"CharacterAnimCounter"}, {"MagazineOfferDays"},   {"MarketCopiesSold"},
+        {"MarketBaseSales"},   {"MarketMomentum"},       {"MarketVolumeCount"},   {"MarketDaysToNextVolume"},
+        {"AssetRankAssets"},   {"AssetRankStep"},        {"VolumeCopiesSold"},    {"VolumeStock"},
+        {"VolumePopularity"},  {"ComicCopiesTotal"},     {"ComicCopiesSold"},     {"ComicRoyalties"},
+        {"ComicScore"},        {"ComicInstallments"},    {"ComicTopCount"},       {"ComicBottomCount"},
+        {"ComicAnimeEpisodes"}, {"ComicAnimeLowWeeks"},  {"ComicAnimeDaysLeft"},  {"ComicFilmDays"},
+        {"ComicFilmAudience"}, {"SlotProgress"},         {"SlotDaysLeft"},        {"EventDaysLeft"},
+        {"MagazineRelation"},  {"PublisherRelation"},
     };
-    const Case cases[] = {
-        {"days since the last offer", [](GameState& s) { s.MagazineOfferDays = 1'000'000; }},
-        {"minutes left of time at home", [](GameState& s) { s.ActivityMinutesLeft = -1'000'000; }},
-        {"status line's age", [](GameState& s) { s.StatusAge = 20; }},
-        {"fame", [](GameState& s) { s.PlayerFame = ranges::kFameLimit; }},
-    };
+    auto start = std::make_unique<GameState>();
+    ResetGameState(*start);
+    ASSERT_EQ(save::DecodeSaveFile(ReadFile(fs::path(INKMOOR_CORPUS) / "ten_year.tkv"), *start), std::nullopt);
+    start->ClockMonth = 12, start->ClockDay = 31, start->ClockHour = 20, start->ClockMinute = 0;
+    const int clockLine = ink::testing::LineOfGroup(*start, 9);
     const fs::path dir = tempFolder();
-    for (const auto& c : cases) {
-        Running g;
-        auto start = std::make_unique<GameState>(g.s());
-        c.set(*start);
-        ASSERT_EQ(save::WriteSaveFile(*start, (dir / "start.tkv").string()), std::nullopt) << c.what;
-        ASSERT_EQ(g.load(dir / "start.tkv"), std::vector<std::string>{}) << c.what;
-        g.playADay();
-        EXPECT_TRUE(save::RangeProblems(g.s()).empty())
-            << c.what << ": " << save::RangeProblems(g.s()).front();
-        g.t.player.clearShown();
-        g.t.player.saveFiles = {(dir / "after.tkv").string()};
-        g.main().menuClick("MSaveGame");
-        EXPECT_EQ(g.t.player.messages(), std::vector<std::string>{}) << c.what << ": the day saves";
-        EXPECT_EQ(g.load(dir / "after.tkv"), std::vector<std::string>{}) << c.what << ": and loads";
+    Running g;
+    for (const auto& item : items) {
+        const save::VarRef* var = nullptr;
+        for (const auto& v : save::StateVars())
+            if (std::string_view(v.name) == item.name) var = &v;
+        ASSERT_NE(var, nullptr) << item.name;
+        for (const bool top : {false, true}) {
+            const double end = top ? var->range.hi : var->range.lo;
+            SCOPED_TRACE(::testing::Message() << item.name << " at " << end);
+            auto st = std::make_unique<GameState>(*start);
+            for (int i = 0; i <= (var->dims >= 1 ? var->hi1 : 0); ++i)
+                for (int j = 0; j <= (var->dims == 2 ? var->hi2 : 0); ++j)
+                    std::visit(
+                        [end](auto* p) {
+                            using T = std::remove_pointer_t<decltype(p)>;
+                            if constexpr (std::is_same_v<T, Currency>)
+                                *p = Currency::fromDouble(end);
+                            else if constexpr (std::is_arithmetic_v<T>)
+                                *p = static_cast<T>(end);
+                        },
+                        var->cell(*st, i, j));
+            ASSERT_EQ(save::WriteSaveFile(*st, (dir / "start.tkv").string()), std::nullopt);
+            if (!top && item.refusedAtFoot) {
+                const std::string before = encoded(g.s());
+                EXPECT_EQ(g.load(dir / "start.tkv"),
+                          std::vector<std::string>{"存档文件已损坏，无法读取（第" + std::to_string(clockLine) +
+                                                   "行：" + item.refusedAtFoot + "）。"});
+                EXPECT_TRUE(encoded(g.s()) == before) << "the game changed";
+                continue;
+            }
+            ASSERT_EQ(g.load(dir / "start.tkv"), std::vector<std::string>{});
+            EXPECT_EQ(g.playDays(3), 3);
+            ASSERT_EQ(g.s().GameRunning, 1);
+            const auto outside = save::RangeProblems(g.s());
+            EXPECT_TRUE(outside.empty()) << outside.front() << " left its range";
+            EXPECT_EQ(g.save(dir / "after.tkv"), std::vector<std::string>{}) << "the days save";
+            EXPECT_EQ(g.load(dir / "after.tkv"), std::vector<std::string>{}) << "and load";
+        }
     }
 }
 

@@ -116,7 +116,7 @@ int64_t DrawGain(Game& game, int kind) {
 void GainExperience(Game& game, int kind) {
     auto& s = game.state();
     s.PlayerLastExpGain = DrawGain(game, kind);
-    s.PlayerExperience += s.PlayerLastExpGain;
+    s.PlayerExperience = SaturatingAdd(s.PlayerExperience, s.PlayerLastExpGain, ranges::kMoneyLimit);
     // Nothing carries on over a game that has ended while a window was open.
     const bool running = s.GameRunning == 1;
     int level = 1;

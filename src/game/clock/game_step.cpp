@@ -131,10 +131,7 @@ bool RunClockStep(Game& game) {
         s.ActivityMinutesLeft = static_cast<int>(std::max<int64_t>(
             int64_t{s.ActivityMinutesLeft} - s.ClockMinutesPerStep, static_cast<int64_t>(-ranges::kWide)));
     if (s.ClockMinute >= kMinutesPerHour) {
-        const bool on = RunHour(game);
-        // The volume sales add fame as they go; it stops at the top of its range.
-        s.PlayerFame = AddedFame(s.PlayerFame, 0);
-        if (!on) return false;
+        if (!RunHour(game)) return false;
     }
 
     // At most one of the three ends runs: each ends the activity.

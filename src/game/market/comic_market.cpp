@@ -141,7 +141,7 @@ bool LaunchDay(const GameState& s) {
 
 // A fresh momentum for a rival: its base sales times 10 to 14.
 double FreshMomentum(Game& game, double baseSales) {
-    return baseSales * static_cast<double>(10 + Int(game.Rnd() * 5));
+    return std::min(baseSales * static_cast<double>(10 + Int(game.Rnd() * 5)), ranges::kWide);
 }
 
 void LaunchRival(Game& game, int k) {
@@ -210,7 +210,7 @@ void AdvanceRivalSeries(Game& game, int slot) {
     if (s.MarketDaysToNextVolume[slot] > 0) return;
     s.MarketDaysToNextVolume[slot] = kDaysBetweenVolumes;
     s.MarketMomentum[slot] = FreshMomentum(game, s.MarketBaseSales[slot]);
-    ++s.MarketVolumeCount[slot];
+    s.MarketVolumeCount[slot] = CountedOn(s.MarketVolumeCount[slot]);
     if (s.MarketVolumeCount[slot] >= s.MarketFinalVolume[slot]) s.MarketComplete[slot] = 1;
 }
 
@@ -218,7 +218,9 @@ void UpdateRivalSeries(Game& game) {
     auto& s = game.state();
     const int used = UsedSlots(s);
     for (int i = 0; i < used; ++i) {
-        if (s.MarketComplete[i] == 0 && s.MarketComic[i] < 0) --s.MarketDaysToNextVolume[i];
+        // A slot no rival owns is never wound up again: its count stops at the foot of its range.
+        if (s.MarketComplete[i] == 0 && s.MarketComic[i] < 0 && s.MarketDaysToNextVolume[i] > -ranges::kWide)
+            --s.MarketDaysToNextVolume[i];
     }
     for (int k = 0; k < kRivalCount; ++k) {
         if (k == 0 && !LaunchDay(s) && s.RivalLaunched[0] != 1) continue;

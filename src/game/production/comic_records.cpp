@@ -85,7 +85,7 @@ int RecordFinishedComic(GameState& s, int slot, const std::string& title, const 
     RecountFreeWorkPoints(s);
     double base = 0;
     for (int p = 0; p <= 3; ++p) base += ElementValueAt(s, p, s.SlotElementRow[slot][p]);
-    s.ComicBaseValue[n] = base;
+    s.ComicBaseValue[n] = Bounded(base, ranges::kReal);
     if (commission) {
         s.ComicCommissioned[n] = 1;
         s.ComicCommissionMagazine[n] = s.SlotMagazine[slot];

@@ -59,6 +59,7 @@ double RateComicInSlot(Game& game, int slot, double x1, double x2, double x3) {
     for (int k = 0; k <= 5; ++k) {
         double rating = static_cast<double>(Int(raw[k]));
         if (rating >= 9) rating = 9;
+        if (rating < -ranges::kReal) rating = -ranges::kReal; // a damaged factor's
         if (slot >= 0 && slot < kSlotCount) s.SlotRating[slot][k] = rating;
         sum += rating;
     }

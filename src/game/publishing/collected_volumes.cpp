@@ -35,6 +35,8 @@ constexpr int64_t kReturnsRearmAt = 30'000;
 constexpr double kReprintFame = 1.1;
 constexpr double kReleaseFame = 0.5;
 constexpr int kModeFeature = 0;
+// A volume's cover price, in yen, as its range holds it.
+constexpr auto kMostVolumePrice = static_cast<int64_t>(ranges::kWide);
 
 bool Ended(const Game& game) {
     return game.state().GameRunning != 1;
@@ -143,6 +145,11 @@ template <class Draws> inline int64_t DeadCopies(Draws& draws) {
     return 2 * draws.roll(2);
 }
 
+// Copies sold so far and `copies` more (at least 0): the count stops at the top of its range.
+inline int64_t AddedCopies(int64_t sold, int64_t copies) {
+    return std::min(sold + copies, ranges::kCopiesLimit);
+}
+
 // Never more than the stock, and never a stock below 0.
 inline int64_t Shipped(int64_t copies, const ComicHour& hour, int64_t stock) {
     if (hour.sleeping) copies = Halved(copies);
@@ -161,7 +168,7 @@ bool SellVolume(Game& game, int c, int j, int64_t& deadStock, ComicHour& hour, D
         const double decayed = Decayed(p);
         s.VolumePopularity[c][j] = decayed;
         if (s.VolumeStock[c][j] == 0 && decayed > 0) {
-            s.PlayerFame += kReprintFame;
+            s.PlayerFame = AddedFame(s.PlayerFame, kReprintFame);
             const int64_t run = ReprintRun(decayed);
             s.VolumeStock[c][j] = run;
             const char* what = run == 50'000    ? "卷决定增印5万册。"
@@ -177,11 +184,11 @@ bool SellVolume(Game& game, int c, int j, int64_t& deadStock, ComicHour& hour, D
     }
     copies = Shipped(copies, hour, s.VolumeStock[c][j]);
 
-    s.VolumeCopiesSold[c][j] += copies;
-    s.ComicCopiesTotal[c] += copies;
-    s.ComicCopiesSold[c] += copies;
+    s.VolumeCopiesSold[c][j] = AddedCopies(s.VolumeCopiesSold[c][j], copies);
+    s.ComicCopiesTotal[c] = AddedCopies(s.ComicCopiesTotal[c], copies);
+    s.ComicCopiesSold[c] = AddedCopies(s.ComicCopiesSold[c], copies);
     const int64_t royalty = Royalty(copies, s.VolumePrice[c][j]);
-    s.ComicRoyalties[c] += royalty;
+    s.ComicRoyalties[c] = SaturatingAdd(s.ComicRoyalties[c], royalty, ranges::kMoneyLimit);
     AddMoney(game, royalty);
     s.VolumeStock[c][j] -= copies;
 
@@ -268,7 +275,7 @@ QuietRun SellQuietly(GameState& s, int c, int first, int volumes, const ComicHou
             sums.dead += inStock;
         }
         copies = Shipped(copies, hour, inStock);
-        rows.sold[j] += copies;
+        rows.sold[j] = AddedCopies(rows.sold[j], copies);
         rows.stock[j] = inStock - copies;
         sums.copies += copies;
         sums.royalties += Royalty(copies, cover);
@@ -297,9 +304,9 @@ QuietRun SellQuietly(GameState& s, int c, int first, int volumes, const ComicHou
 void Book(Game& game, int c, const QuietRun& run, int first) {
     if (run.next == first) return;
     auto& s = game.state();
-    s.ComicCopiesTotal[c] += run.copies;
-    s.ComicCopiesSold[c] += run.copies;
-    s.ComicRoyalties[c] += run.royalties;
+    s.ComicCopiesTotal[c] = AddedCopies(s.ComicCopiesTotal[c], run.copies);
+    s.ComicCopiesSold[c] = AddedCopies(s.ComicCopiesSold[c], run.copies);
+    s.ComicRoyalties[c] = SaturatingAdd(s.ComicRoyalties[c], run.royalties, ranges::kMoneyLimit);
     AddMoney(game, run.money);
     if (run.next - first > (run.prizeDue ? 1 : 0)) {
         s.WinRefresh[11] = 1;
@@ -384,9 +391,10 @@ void ReleaseCollectedVolume(Game& game, int entry) {
     const int n = s.ComicVolumeCount[c] - 1;
     const int m = s.ComicMagazine[c];
     const int64_t price = ValidMagazine(s, m) ? s.MagazineVolumePrice[m] : 0;
-    s.VolumePrice[c][n] = Currency::fromYen(price);
-    s.VolumePopularity[c][n] =
-        9 * ((s.ComicScore[c] + static_cast<double>(Int(game.Rnd() * 4))) + s.PlayerPopularityBonus / 20);
+    s.VolumePrice[c][n] = Currency::fromYen(std::clamp<int64_t>(price, -kMostVolumePrice, kMostVolumePrice));
+    s.VolumePopularity[c][n] = Bounded(
+        9 * ((s.ComicScore[c] + static_cast<double>(Int(game.Rnd() * 4))) + s.PlayerPopularityBonus / 20),
+        ranges::kReal);
 
     s.WinArg[formNumber(FormId::VolumeOnSale)] = c;
     Form& window = game.windows().load(FormId::VolumeOnSale);
@@ -447,9 +455,11 @@ void RollBestsellerNews(Game& game) {
         const NewsKind& news = kNews[k];
         const int volumes = UsableVolumes(s, i);
         for (int j = 0; j < volumes; ++j)
-            s.VolumePopularity[i][j] +=
-                news.factor * (s.ComicScore[i] / 3.5 + static_cast<double>(Int(game.Rnd() * 3)) +
-                               s.PlayerPopularityBonus / 20);
+            s.VolumePopularity[i][j] =
+                Bounded(s.VolumePopularity[i][j] + news.factor * (s.ComicScore[i] / 3.5 +
+                                                                  static_cast<double>(Int(game.Rnd() * 3)) +
+                                                                  s.PlayerPopularityBonus / 20),
+                        ranges::kReal);
         if (k == kModeFeature) {
             s.WinMode[formNumber(FormId::MagazineFeature)] = i;
             s.WinArg[formNumber(FormId::MagazineFeature)] = static_cast<int32_t>(Int(game.Rnd() * 4));
@@ -502,7 +512,7 @@ void VolumeOnSaleWindow::Click(Control& c) {
     const int comic = s.WinArg[formNumber(FormId::VolumeOnSale)];
     // A full market leaves the serial off it; its volumes sell on all the same.
     if (ValidComic(s, comic) && s.ComicVolumeCount[comic] == 1) AddPlayerSeries(game(), comic);
-    s.PlayerFame += kReleaseFame;
+    s.PlayerFame = AddedFame(s.PlayerFame, kReleaseFame);
     s.WinRefresh[60] = 1;
     unloadMe();
 }
@@ -563,7 +573,7 @@ BestsellerWindow::BestsellerWindow(Game& game) : Form(game, FormId::Bestseller) 
 
 void BestsellerWindow::Click(Control& c) {
     if (!c.is("Command1")) return;
-    state().PlayerFame += 1;
+    state().PlayerFame = AddedFame(state().PlayerFame, 1);
     unloadMe();
 }
 

@@ -244,7 +244,7 @@ void DeliveryWindow::LoadInstallment() {
             const int row = s.ComicElementRow[p][c];
             if (row >= 0 && row < Capacity(s.ElementValue[p])) base += s.ElementValue[p][row];
         }
-        s.ComicBaseValue[c] = base;
+        s.ComicBaseValue[c] = Bounded(base, ranges::kReal);
         s.InstallmentSentTitle = s.SlotTitle[s0];
     } else {
         c = s.SlotComic[s0];
@@ -255,20 +255,20 @@ void DeliveryWindow::LoadInstallment() {
         }
         AddMoney(g, s.ComicInstallmentFee[c]);
         PlaySoundEffect(g, 0);
-        s.ComicInstallments[c] += 1;
+        s.ComicInstallments[c] = CountedOn(s.ComicInstallments[c]);
         s.InstallmentSentNumber = s.ComicInstallments[c];
         s.InstallmentSentTitle = s.SlotTitle[s0];
         CollectVolume(s, c, m);
     }
     comic_ = c;
     const int rank = s.ComicRank[c];
-    if (rank <= 3) s.ComicTopCount[c] += 1;
+    if (rank <= 3) s.ComicTopCount[c] = CountedOn(s.ComicTopCount[c]);
     // Both draws happen at every installment; an offer that finds the queue full comes again later.
     const bool anime = Int(g.Rnd() * 2) == 0;
     if (anime && s.ComicAnimeState[c] == 0 && s.ComicTopCount[c] >= 5) QueueFor(s, 2, EVENT_ANIME_OFFER, c);
     const bool film = Int(g.Rnd() * 3) == 0;
     if (film && s.ComicFilmState[c] == 0 && s.ComicTopCount[c] >= 8) QueueFor(s, 2, EVENT_FILM_OFFER, c);
-    if (rank >= works - 3) s.ComicBottomCount[c] += 1;
+    if (rank >= works - 3) s.ComicBottomCount[c] = CountedOn(s.ComicBottomCount[c]);
     last_ = false;
     if (s.ComicBottomCount[c] == 3) {
         // The axing notice; when the queue is full the count stays at 3 and the next installment
@@ -391,11 +391,12 @@ void DeliveryWindow::Click(Control& c) {
         for (int j = 0; j < 3; ++j) {
             const int t = SettingTheme(s, cc, j);
             if (t < 0) continue;
-            s.ComicSettingCurrent[cc][j] += s.InstallmentPoints[j] - kLevelDecay;
+            s.ComicSettingCurrent[cc][j] =
+                Bounded(s.ComicSettingCurrent[cc][j] + s.InstallmentPoints[j] - kLevelDecay, ranges::kPoints);
             v[j] = s.ThemeFactor[t] * s.ComicSettingCurrent[cc][j];
         }
         const double p = RateComicInSlot(g, s.SlotCurrent, v[0], v[1], v[2]);
-        s.ComicScore[cc] = std::max(kMinimumScore, p - 1.5 * s.ComicInstallments[cc]);
+        s.ComicScore[cc] = std::clamp(p - 1.5 * s.ComicInstallments[cc], kMinimumScore, ranges::kReal);
         const int m = s.ComicMagazine[cc];
         if (ValidMagazine(s, m))
             s.ComicRank[cc] =

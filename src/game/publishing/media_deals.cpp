@@ -110,7 +110,7 @@ void CountDownFilm(Game& game, int c) {
         --s.ComicFilmDaysToRelease[c];
         if (s.ComicFilmDaysToRelease[c] != 0) return;
         // In cinemas from today; the wrap notice comes at 11:00.
-        s.ComicFilmDays[c] += 1;
+        s.ComicFilmDays[c] = CountedOn(s.ComicFilmDays[c]);
         QueueForComic(s, 0, EVENT_FILM_WRAPPED, c);
         return;
     }
@@ -206,7 +206,7 @@ void BroadcastAnimeEpisode(Game& game, int entry) {
     if (!ValidComic(s, c)) return;
     AddMoney(game, s.ComicAnimeFee[c]);
     PlaySoundEffect(game, 0);
-    s.ComicAnimeEpisodes[c] += 1;
+    s.ComicAnimeEpisodes[c] = CountedOn(s.ComicAnimeEpisodes[c]);
     s.WinRefresh[11] = 1;
     s.WinRefresh[60] = 1;
 
@@ -217,7 +217,7 @@ void BroadcastAnimeEpisode(Game& game, int entry) {
     if (rating <= 3) rating = 3.2;
     const int weekday = ValidWeekday(s.ComicAnimeWeekday[c]) ? s.ComicAnimeWeekday[c] : s.ClockWeekday;
     if (rating <= kLowRating) {
-        s.ComicAnimeLowWeeks[c] += 1;
+        s.ComicAnimeLowWeeks[c] = CountedOn(s.ComicAnimeLowWeeks[c]);
         if (s.ComicAnimeLowWeeks[c] == kLowWeeksToEnd) {
             Talk(game,
                  {"  实际上，目前电视中正在播放的动画《" + s.ComicTitle[c] + "》，",
@@ -269,7 +269,7 @@ void EarnFilmIncome(Game& game, int comic) {
         Int((5 * w) * (5 * w) / 20 + s.ComicScore[comic] * (6 * w) / 22 + 11 * Int(10 * game.Rnd()));
     while (audience >= 2500) audience /= 2;
     if (audience < 0) audience = 0; // only a damaged score could make it negative
-    s.ComicFilmAudience[comic] += audience;
+    s.ComicFilmAudience[comic] = SaturatingAdd(s.ComicFilmAudience[comic], audience, ranges::kCopiesLimit);
     AddMoney(game, kFilmShare * audience);
     s.WinRefresh[11] = 1;
 }

@@ -25,8 +25,9 @@ int PublisherOf(const GameState& s, int magazine) {
 
 void ChangeRelations(GameState& s, int magazine, int by) {
     if (!ValidMagazine(s, magazine)) return;
-    s.MagazineRelation[magazine] += by;
-    if (const int p = PublisherOf(s, magazine); p != 0) s.PublisherRelation[p] += by;
+    s.MagazineRelation[magazine] = Bounded(s.MagazineRelation[magazine] + by, ranges::kReal);
+    if (const int p = PublisherOf(s, magazine); p != 0)
+        s.PublisherRelation[p] = Bounded(s.PublisherRelation[p] + by, ranges::kReal);
 }
 
 void RaiseCareerStage(GameState& s, int stage) {

@@ -114,6 +114,16 @@ constexpr int64_t SaturatingAdd(int64_t a, int64_t b, int64_t limit) {
     return r > limit ? limit : r < -limit ? -limit : r;
 }
 
+// A count that play moves on by one: it stops at the top of its range.
+constexpr int32_t CountedOn(int32_t count) {
+    return count < ranges::kWide ? count + 1 : count;
+}
+
+// A number that play works out anew, within [-limit, limit] (a popularity, a relation, a score).
+constexpr double Bounded(double x, double limit) {
+    return std::clamp(x, -limit, limit);
+}
+
 // The studio's work points after a hire, a dismissal or a purchase, within their range.
 constexpr int ClampedWorkPoints(int64_t points) {
     return static_cast<int>(std::clamp<int64_t>(points, 0, static_cast<int64_t>(ranges::kWorkPoints)));
