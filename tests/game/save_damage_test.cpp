@@ -90,6 +90,17 @@ struct Running : ink::testing::StartedGame {
         return midnights;
     }
 
+    // Three days of play from a loaded game: it still runs, every item lies in its range, and it
+    // saves through the save command a file that loads again.
+    void expectThreeDaysThatSaveAgain(const fs::path& dir) {
+        EXPECT_EQ(playDays(3), 3);
+        ASSERT_EQ(s().GameRunning, 1);
+        const auto outside = save::RangeProblems(s());
+        EXPECT_TRUE(outside.empty()) << outside.front() << " left its range";
+        EXPECT_EQ(save(dir / "after.tkv"), std::vector<std::string>{}) << "the days save";
+        EXPECT_EQ(load(dir / "after.tkv"), std::vector<std::string>{}) << "and load";
+    }
+
   private:
     void answerEveryWindow() {
         for (int id = 1; id <= 68; ++id)
@@ -114,6 +125,15 @@ std::string crafted(const GameState& s, void (*mark)(GameState&), const std::str
     EXPECT_EQ(bytes.find(sentinel, at + 1), std::string::npos) << sentinel << " twice";
     if (at != std::string::npos) bytes.replace(at, sentinel.size(), item);
     return bytes;
+}
+
+// The ten-year game's save, dated 31 December at eight in the evening.
+std::unique_ptr<GameState> TenYearsOnNewYearsEve() {
+    auto st = std::make_unique<GameState>();
+    ResetGameState(*st);
+    EXPECT_EQ(save::DecodeSaveFile(ReadFile(fs::path(INKMOOR_CORPUS) / "ten_year.tkv"), *st), std::nullopt);
+    st->ClockMonth = 12, st->ClockDay = 31, st->ClockHour = 20, st->ClockMinute = 0;
+    return st;
 }
 
 } // namespace
@@ -479,22 +499,52 @@ TEST(LoadCommand, ItemsPlayMovesAtTheEndsOfTheirRangesPlayThreeDaysAndSaveAgain)
         const char* name;
         const char* refusedAtFoot = nullptr;
     } items[] = {
-        {"ClockYear"},         {"ClockMonth", kNoDate},  {"ClockDay", kNoDate},   {"ClockWeekday"},
-        {"ClockHour"},         {"ClockMinute"},          {"ClockSubTicks"},       {"PlayerMoney"},
-        {"PlayerFame"},        {"PlayerExperience"},     {"PlayerStamina"},       {"ActivityMinutesLeft"},
-        {"StatusAge"},         {"CharacterAnimCounter"}, {"MagazineOfferDays"},   {"MarketCopiesSold"},
-        {"MarketBaseSales"},   {"MarketMomentum"},       {"MarketVolumeCount"},   {"MarketDaysToNextVolume"},
-        {"AssetRankAssets"},   {"AssetRankStep"},        {"VolumeCopiesSold"},    {"VolumeStock"},
-        {"VolumePopularity"},  {"ComicCopiesTotal"},     {"ComicCopiesSold"},     {"ComicRoyalties"},
-        {"ComicScore"},        {"ComicInstallments"},    {"ComicTopCount"},       {"ComicBottomCount"},
-        {"ComicAnimeEpisodes"}, {"ComicAnimeLowWeeks"},  {"ComicAnimeDaysLeft"},  {"ComicFilmDays"},
-        {"ComicFilmAudience"}, {"SlotProgress"},         {"SlotDaysLeft"},        {"EventDaysLeft"},
-        {"MagazineRelation"},  {"PublisherRelation"},
+        {"ClockYear"},
+        {"ClockMonth", kNoDate},
+        {"ClockDay", kNoDate},
+        {"ClockWeekday"},
+        {"ClockHour"},
+        {"ClockMinute"},
+        {"ClockSubTicks"},
+        {"PlayerMoney"},
+        {"PlayerFame"},
+        {"PlayerExperience"},
+        {"PlayerStamina"},
+        {"ActivityMinutesLeft"},
+        {"StatusAge"},
+        {"CharacterAnimCounter"},
+        {"MagazineOfferDays"},
+        {"MarketCopiesSold"},
+        {"MarketBaseSales"},
+        {"MarketMomentum"},
+        {"MarketVolumeCount"},
+        {"MarketDaysToNextVolume"},
+        {"AssetRankAssets"},
+        {"AssetRankStep"},
+        {"VolumeCopiesSold"},
+        {"VolumeStock"},
+        {"VolumePopularity"},
+        {"ComicCopiesTotal"},
+        {"ComicCopiesSold"},
+        {"ComicRoyalties"},
+        {"ComicScore"},
+        {"ComicInstallments"},
+        {"ComicTopCount"},
+        {"ComicBottomCount"},
+        {"ComicAnimeEpisodes"},
+        {"ComicAnimeLowWeeks"},
+        {"ComicAnimeDaysLeft"},
+        {"ComicFilmDays"},
+        {"ComicFilmAudience"},
+        {"SlotProgress"},
+        {"SlotDaysLeft"},
+        {"EventDaysLeft"},
+        {"MagazineRelation"},
+        {"PublisherRelation"},
+        {"SpriteX"},
+        {"SpriteY"},
     };
-    auto start = std::make_unique<GameState>();
-    ResetGameState(*start);
-    ASSERT_EQ(save::DecodeSaveFile(ReadFile(fs::path(INKMOOR_CORPUS) / "ten_year.tkv"), *start), std::nullopt);
-    start->ClockMonth = 12, start->ClockDay = 31, start->ClockHour = 20, start->ClockMinute = 0;
+    const auto start = TenYearsOnNewYearsEve();
     const int clockLine = ink::testing::LineOfGroup(*start, 9);
     const fs::path dir = tempFolder();
     Running g;
@@ -522,19 +572,58 @@ TEST(LoadCommand, ItemsPlayMovesAtTheEndsOfTheirRangesPlayThreeDaysAndSaveAgain)
             if (!top && item.refusedAtFoot) {
                 const std::string before = encoded(g.s());
                 EXPECT_EQ(g.load(dir / "start.tkv"),
-                          std::vector<std::string>{"存档文件已损坏，无法读取（第" + std::to_string(clockLine) +
-                                                   "行：" + item.refusedAtFoot + "）。"});
+                          std::vector<std::string>{"存档文件已损坏，无法读取（第" +
+                                                   std::to_string(clockLine) + "行：" + item.refusedAtFoot +
+                                                   "）。"});
                 EXPECT_TRUE(encoded(g.s()) == before) << "the game changed";
                 continue;
             }
             ASSERT_EQ(g.load(dir / "start.tkv"), std::vector<std::string>{});
-            EXPECT_EQ(g.playDays(3), 3);
-            ASSERT_EQ(g.s().GameRunning, 1);
-            const auto outside = save::RangeProblems(g.s());
-            EXPECT_TRUE(outside.empty()) << outside.front() << " left its range";
-            EXPECT_EQ(g.save(dir / "after.tkv"), std::vector<std::string>{}) << "the days save";
-            EXPECT_EQ(g.load(dir / "after.tkv"), std::vector<std::string>{}) << "and load";
+            ASSERT_EQ(g.s().ComicCount, start->ComicCount) << "the ten years' game runs";
+            g.expectThreeDaysThatSaveAgain(dir);
         }
+    }
+}
+
+// Items a file may give together that play once carried past their ranges: a rival's momentum and
+// volumes wound up from the tops of their ranges, a countdown of a slot no rival winds up, and the
+// player's figure at a far corner of the scene.
+TEST(LoadCommand, ItemsAFileGivesTogetherStayInTheirRangesThroughThreeDaysOfPlay) {
+    const struct {
+        const char* what;
+        void (*set)(GameState&);
+    } cases[] = {
+        {"rivals due a volume at the tops of their ranges",
+         [](GameState& s) {
+             for (int m = 0; m < s.MarketCount; ++m) {
+                 if (s.MarketComic[m] >= 0) continue;
+                 s.MarketComplete[m] = 0, s.MarketDaysToNextVolume[m] = 1;
+                 s.MarketBaseSales[m] = ranges::kWide;
+                 s.MarketVolumeCount[m] = s.MarketFinalVolume[m] = static_cast<int>(ranges::kWide);
+             }
+         }},
+        {"rival slots that no rival owns, counted down to the foot",
+         [](GameState& s) {
+             for (int m = 0; m < s.MarketCount; ++m)
+                 if (s.MarketComic[m] < 0) s.MarketComplete[m] = 0, s.MarketDaysToNextVolume[m] = -1'000'000;
+             for (auto& slot : s.RivalSlot) slot = -1;
+         }},
+        {"the player's figure at the scene's far corner",
+         [](GameState& s) {
+             s.SpriteX[s.CharacterSprite[0]] = -99'996, s.SpriteY[s.CharacterSprite[0]] = -99'999;
+         }},
+    };
+    const auto start = TenYearsOnNewYearsEve();
+    const fs::path dir = tempFolder();
+    Running g;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto st = std::make_unique<GameState>(*start);
+        c.set(*st);
+        ASSERT_EQ(save::WriteSaveFile(*st, (dir / "start.tkv").string()), std::nullopt);
+        ASSERT_EQ(g.load(dir / "start.tkv"), std::vector<std::string>{});
+        ASSERT_EQ(g.s().ComicCount, start->ComicCount) << "the ten years' game runs";
+        g.expectThreeDaysThatSaveAgain(dir);
     }
 }
 

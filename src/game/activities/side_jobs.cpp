@@ -146,7 +146,7 @@ void JobChooserWindow::start() {
         ShowMessage(g, "体力点数不足。", s.GameTitle);
         return;
     }
-    s.PlayerStamina -= s.JobStaminaCost[r];
+    s.PlayerStamina = std::min(s.PlayerStamina - s.JobStaminaCost[r], ranges::kWide);
     s.WinRefresh[4] = 1;
     AdvanceTutorialStep(g, 3, true);
     s.JobStarted = 1;

@@ -1,5 +1,7 @@
 #include "activities/training.h"
 
+#include <algorithm>
+
 #include "activities/activities_step.h"
 #include "activities/activity.h"
 #include "activities/gains.h"
@@ -101,7 +103,7 @@ void TrainingChooserWindow::start() {
         ShowMessage(g, "体力点数不足。", s.GameTitle);
         return;
     }
-    s.PlayerStamina -= s.TrainingStamina[r];
+    s.PlayerStamina = std::min(s.PlayerStamina - s.TrainingStamina[r], ranges::kWide);
     s.WinRefresh[4] = 1;
     s.TrainingStarted = 1;
     s.ActivityKind = ACTIVITY_TRAINING;

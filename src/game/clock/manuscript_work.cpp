@@ -83,7 +83,8 @@ void WorkOnManuscripts(Game& game) {
             worked = true;
         }
         // A serial installment waits, finished, for its deadline; the others are titled at once.
-        if (s.SlotProgress[slot] > s.SlotWorkNeeded[slot] && s.SlotKind[slot] != SLOT_KIND_SERIAL) {
+        if (s.SlotProgress[slot] > 0 && s.SlotProgress[slot] > s.SlotWorkNeeded[slot] &&
+            s.SlotKind[slot] != SLOT_KIND_SERIAL) {
             // The message box does not pause the clock: the ticks while it is open find no activity.
             StopActivity(game);
             ShowMessage(game, "漫画完成了。", s.GameTitle);

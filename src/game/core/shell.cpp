@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "ui/desktop.h"
 #include "ui/form.h"
+#include "ui/utf8.h"
 #include "ui/windows.h"
 
 namespace ink {
@@ -16,7 +17,8 @@ Control* mainTimer(Game& game) {
 template <std::size_t N>
 bool queueLine(std::array<std::string, N>& queue, int32_t& count, const std::string& text) {
     if (count < 0 || count >= static_cast<int32_t>(N)) return false;
-    queue[count++] = text;
+    // A line built from a name a file gave keeps to what a saved line can hold.
+    queue[count++] = CharCount(text) > ranges::kTextChars ? Utf8Prefix(text, ranges::kTextChars) : text;
     return true;
 }
 } // namespace

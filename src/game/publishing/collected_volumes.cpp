@@ -456,9 +456,9 @@ void RollBestsellerNews(Game& game) {
         const int volumes = UsableVolumes(s, i);
         for (int j = 0; j < volumes; ++j)
             s.VolumePopularity[i][j] =
-                Bounded(s.VolumePopularity[i][j] + news.factor * (s.ComicScore[i] / 3.5 +
-                                                                  static_cast<double>(Int(game.Rnd() * 3)) +
-                                                                  s.PlayerPopularityBonus / 20),
+                Bounded(s.VolumePopularity[i][j] +
+                            news.factor * (s.ComicScore[i] / 3.5 + static_cast<double>(Int(game.Rnd() * 3)) +
+                                           s.PlayerPopularityBonus / 20),
                         ranges::kReal);
         if (k == kModeFeature) {
             s.WinMode[formNumber(FormId::MagazineFeature)] = i;

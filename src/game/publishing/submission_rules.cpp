@@ -187,7 +187,8 @@ void ReviewBroughtComic(Game& game) {
     else
         Talk(game, {"哦～这部漫画太有趣了，让我大吃一惊。", "那么，这部作品就这么决定了，立刻采用。"},
              "出版社的人");
-    if (const int p = PublisherOf(s, magazine); p != 0) s.PublisherAcceptedCount[p - 1] = CountedOn(s.PublisherAcceptedCount[p - 1]);
+    if (const int p = PublisherOf(s, magazine); p != 0)
+        s.PublisherAcceptedCount[p - 1] = CountedOn(s.PublisherAcceptedCount[p - 1]);
     const int64_t fee = s.MagazineFee[magazine];
     ShowFeeNotice(game, s.MagazineName[magazine] + "的稿费", fee);
     s.ComicFee[c] = fee;

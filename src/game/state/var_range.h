@@ -38,8 +38,8 @@ inline constexpr double kPoints = 1'000'000;
 inline constexpr double kAssetStepLimit = static_cast<double>(kMoneyLimit) / 200'000;
 // Positions and sizes in the studio scene, in pixels.
 inline constexpr double kScene = 100'000;
-// A studio figure's target, in the scene's cells: the room's and a margin. A figure heading for one
-// walks only towards the room, so its position stays within kScene however long it walks.
+// A studio figure's target, in the scene's cells: the room's and a margin. A figure's steps stop at
+// the edges of kScene, wherever a file put it and however long it walks.
 inline constexpr double kSceneCells = 120;
 // The calendar's last year: a year has four digits in the dates the game writes, and the calendar
 // counts no year past this one.

@@ -375,8 +375,9 @@ class Figures {
         const bool walks = dir >= DIRECTION_UP_LEFT && dir <= DIRECTION_DOWN_LEFT;
         int& frame = s_.CharacterWalkFrame[f];
         if (walks) {
-            s_.SpriteX[id] += kStepX[dir];
-            s_.SpriteY[id] += kStepY[dir];
+            constexpr int edge = static_cast<int>(ranges::kScene);
+            s_.SpriteX[id] = std::clamp(s_.SpriteX[id] + kStepX[dir], -edge, edge);
+            s_.SpriteY[id] = std::clamp(s_.SpriteY[id] + kStepY[dir], -edge, edge);
             ++frame;
             // A count that ran past the cycle while the figure was away starts the cycle again,
             // so the figure is seen walking once it is back.
@@ -387,7 +388,7 @@ class Figures {
         } else if (frame < 5) {
             ++frame; // a leaving or unknown direction moves nothing and sets no frame
         }
-        s_.SpriteDepth[id] = s_.SpriteY[id] + id / 1000.0;
+        s_.SpriteDepth[id] = std::min(s_.SpriteY[id] + id / 1000.0, ranges::kScene);
     }
 
     GameState& s_;
