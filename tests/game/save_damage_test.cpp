@@ -627,6 +627,25 @@ TEST(LoadCommand, ItemsAFileGivesTogetherStayInTheirRangesThroughThreeDaysOfPlay
     }
 }
 
+// A game started on 29 February holds 1970-02-29, a day 1970's February lacks: its save loads again
+// and saves the very same bytes, and its first midnight turns to 1 March.
+TEST(LoadCommand, AGameStartedOn29FebruarySavesLoadsAndTurnsTo1March) {
+    ScriptedGame t;
+    ink::testing::StartRunningGame(t, DateTime{2028, 2, 29, 2, 21, 0, 0, 0});
+    auto& s = t.game.state();
+    ASSERT_EQ(s.ClockYear * 10000 + s.ClockMonth * 100 + s.ClockDay, 19700229);
+    const fs::path dir = tempFolder();
+    t.player.saveFiles = {(dir / "leap.tkv").string()};
+    ink::testing::MainFrameOf(t).menuClick("MSaveGame");
+    t.player.openFiles = {(dir / "leap.tkv").string()};
+    ink::testing::MainFrameOf(t).menuClick("MLoadGame");
+    EXPECT_EQ(t.player.messages(), std::vector<std::string>{});
+    EXPECT_TRUE(encoded(s) == ReadFile(dir / "leap.tkv")) << "the loaded game saves other bytes";
+    AdvanceTimeAtHome(s);
+    for (int n = 0; n < 100 && s.ClockDay == 29; ++n) ink::testing::TickToNextClockStep(t);
+    EXPECT_EQ(s.ClockMonth * 100 + s.ClockDay, 301);
+}
+
 TEST(LoadCommand, AFullRecordTableWithAComicBeingDrawnIsRefused) {
     // Play starts a comic only while the records keep a row for it: a file whose records are full
     // while a manuscript waits for its title has no sound way on, and is refused.
