@@ -4,6 +4,8 @@
 
 #include "clock/calendar.h"
 #include "clock/work_state.h"
+#include "frame/menu_commands.h"
+#include "production/comic_records.h"
 #include "support/game_step_support.h"
 
 using namespace ink;
@@ -89,6 +91,50 @@ TEST(Calendar, MidnightTurnsTheDayTheWeekdayTheMonthAndTheYear) {
     }
 }
 
+// A window that a month's last midnight opens (here a film's last cinema day) finds the status
+// window and the progress window behind it reading the 1st of the next month, never a day the month
+// lacks; the night goes on from that same date.
+TEST(Calendar, WindowsOfAMonthsLastMidnightReadTheNextMonthsFirstDay) {
+    struct Case {
+        int year, month, day, toYear, toMonth;
+    };
+    const Case cases[] = {
+        {1970, 1, 31, 1970, 2}, {1971, 2, 28, 1971, 3},  {1972, 2, 29, 1972, 3},
+        {1970, 4, 30, 1970, 5}, {1970, 12, 31, 1971, 1}, {9999, 12, 31, 9999, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.year << "/" << c.month << "/" << c.day);
+        ScriptedGame t;
+        StartRunningGame(t);
+        auto& s = t.game.state();
+        s.ComicCount = 1, s.ComicTitle[0] = "星之海";
+        s.ComicFilmState[0] = FILM_STATE_MADE, s.ComicFilmDays[0] = 21;
+        RunMenuCommand(t.game, "MSigotosuru");
+        Form* working = t.game.windows().find(FormId::AdvanceTime);
+        Form* status = t.game.windows().find(FormId::Status);
+        ASSERT_TRUE(working && status);
+        s.ClockYear = c.year, s.ClockMonth = c.month, s.ClockDay = c.day, s.ClockHour = 23,
+        s.ClockMinute = 30;
+        auto dateOn = [](Form& f) {
+            return f.ctl("Label2", 4).caption + "年" + f.ctl("Label2", 5).caption + "月" +
+                   f.ctl("Label2", 6).caption + "日";
+        };
+        std::vector<std::string> seen;
+        t.player.when(FormId::ConversationBox, [&](Form& f) {
+            EXPECT_NE(s.TalkQueue[0].find("星之海的电影放映结束了。"), std::string::npos) << s.TalkQueue[0];
+            status->tick(), working->tick(); // their timers go on under the conversation
+            seen.push_back(dateOn(*status) + " " + dateOn(*working));
+            ReadThrough(f);
+        });
+        TickToNextClockStep(t);
+        const std::string first = std::to_string(c.toYear) + "年" + std::to_string(c.toMonth) + "月1日";
+        EXPECT_EQ(seen, std::vector<std::string>{first + " " + first});
+        EXPECT_EQ(s.ClockYear * 10000 + s.ClockMonth * 100 + s.ClockDay,
+                  c.toYear * 10000 + c.toMonth * 100 + 1);
+        EXPECT_EQ(s.ClockHour, 0);
+    }
+}
+
 // The dates a save may hold: every day of the calendar, and the 29 February that a game started on
 // that day holds in 1970 until its first midnight; no month 0, day 0 or day past the month's last.
 TEST(Calendar, TheDatesTheCalendarReads) {
@@ -97,10 +143,10 @@ TEST(Calendar, TheDatesTheCalendarReads) {
         bool read;
     };
     const Case cases[] = {
-        {1970, 1, 1, true},    {1970, 12, 31, true},  {9999, 12, 31, true},  {0, 1, 1, true},
-        {1970, 2, 29, true},   {1972, 2, 29, true},   {1971, 2, 29, false},  {9999, 2, 29, false},
-        {1972, 2, 30, false},  {1970, 4, 30, true},   {1970, 4, 31, false},  {1970, 0, 15, false},
-        {1970, 13, 1, false},  {1970, 12, 0, false},  {1970, 1, 32, false},  {1970, -1, 1, false},
+        {1970, 1, 1, true},   {1970, 12, 31, true}, {9999, 12, 31, true}, {0, 1, 1, true},
+        {1970, 2, 29, true},  {1972, 2, 29, true},  {1971, 2, 29, false}, {9999, 2, 29, false},
+        {1972, 2, 30, false}, {1970, 4, 30, true},  {1970, 4, 31, false}, {1970, 0, 15, false},
+        {1970, 13, 1, false}, {1970, 12, 0, false}, {1970, 1, 32, false}, {1970, -1, 1, false},
     };
     auto s = std::make_unique<GameState>(); // far too large for the stack
     for (const auto& c : cases) {

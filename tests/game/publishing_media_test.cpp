@@ -71,14 +71,14 @@ struct MediaGame {
         state().EventType[k] = EVENT_FREE;
         BroadcastAnimeEpisode(t.game, k);
     }
-    // Midnight as the day block runs it, for the media: the day turns, the queue counts down, then
-    // each comic's media day.
+    // Midnight as the day block runs it, for the media: the day and the month turn, the queue counts
+    // down, then each comic's media day.
     void NextDay() {
         auto& s = state();
         TurnDay(s);
+        TurnMonth(s);
         CountDownEvents(s);
         for (int c = 0; c < s.ComicCount; ++c) AdvanceMediaDay(t.game, c);
-        TurnMonth(s);
     }
     // The event pass at the hour.
     void At(int hour) {

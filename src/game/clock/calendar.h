@@ -24,8 +24,8 @@ std::string FormatDate(int year, int month, int day, int style);
 // followed by Sunday).
 void TurnDay(GameState& s);
 
-// The month and year turn, the last thing of the day's work: past the month's last day the
-// calendar moves to the 1st of the next month, and past December to January of the next year. The
+// The month and year turn, right after the day turn: past the month's last day the calendar moves
+// to the 1st of the next month, and past December to January of the next year. The
 // last year a date can hold is followed by its own January again, so a game goes on however long
 // it is played.
 void TurnMonth(GameState& s);

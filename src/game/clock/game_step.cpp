@@ -42,7 +42,12 @@ bool Ended(const Game& game) {
 // The day's work at the hour's reaching 24. False when a window has ended the game.
 bool RunDay(Game& game) {
     auto& s = game.state();
+    // The month and the year turn with the day, before the night's work: while that work waits on a
+    // window it opened, the status and progress windows go on redrawing the date, which must then be
+    // one the calendar gives. Nothing of the night reads the month or the day but the vote's day 28,
+    // which no month lacks, so the night runs as it did with the month turned last.
     TurnDay(s);
+    TurnMonth(s);
     CountDownEvents(s);
     if (s.ClockDay == 28) {
         OpenPopularityVote(game);
@@ -59,7 +64,6 @@ bool RunDay(Game& game) {
         AdvanceMediaDay(game, comic);
         if (Ended(game)) return false;
     }
-    TurnMonth(s);
     return true;
 }
 
