@@ -2,8 +2,9 @@
 // that saves to a file which reads back the same (the reader checks every item against its range).
 // The reader's quick way through the plain items and the item-by-item reading agree on every input.
 // A file that is taken is then played for a game day, as the load command starts it, with every
-// window the day opens answered: the day must come to its end, and what it leaves must save and
-// read back again.
+// window the day opens answered and what a player starts in a morning started (an own story, an
+// adaptation, a side job, an outing and a training course): the day must come to its end, and what it
+// leaves must save and read back again.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "saveload/save_commands.h"
 #include "saveload/save_file.h"
 #include "state/game_state.h"
+#include "support/morning_starts.h"
 #include "ui/form.h"
 #include "ui/null_desktop.h"
 #include "ui/windows.h"
@@ -30,10 +32,13 @@ namespace {
     std::abort();
 }
 
-// A player who answers every modal window at once: a message box with its button, a yes/no box
-// with "no", a conversation read to its end, and any other window after its timers ran a few times.
+// A player who answers every modal window at once: the windows of the morning's starts as the
+// morning goes, a message box with its button, a yes/no box with "no", a conversation read to its
+// end, and any other window after its timers ran a few times.
 class AnsweringDesktop : public ink::NullDesktop {
   public:
+    ink::testing::MorningStarts morning;
+
     void showModal(ink::Form& form) override {
         using ink::FormId;
         ink::Windows& windows = form.game().windows();
@@ -42,6 +47,7 @@ class AnsweringDesktop : public ink::NullDesktop {
         if (++depth_ > 8) {
             // A window that opens windows without end: closing it is answer enough.
             form.unloadMe();
+        } else if (morning.answer(form)) {
         } else if (form.id() == FormId::MessageBox) {
             form.click("Command1", 0);
         } else if (form.id() == FormId::YesNoBox) {
@@ -80,21 +86,22 @@ std::string ClockText(const ink::GameState& s) {
            std::to_string(s.ClockMinute);
 }
 
-// A game day of clock steps with time passing at home, as the advance-time command lets it pass,
-// started again whenever a window of the day stopped it, as the player would: until the clock reads
-// the hour it started at on another day, or the game ends. A day takes a few hundred ticks; one
-// that has not ended after 4000 has a clock that stands, and nothing a file holds may stop time
-// for good.
-void PlayADay(ink::Game& game) {
+// A game day that starts with what a player starts in a morning, then the morning's activities one
+// after another, then time passing at home, as the advance-time command lets it pass, started again
+// whenever a window of the day stopped it, as the player would: until the clock reads the hour it
+// started at on another day, or the game ends. A day takes a few hundred ticks; one that has not
+// ended after 6000 has a clock that stands, and nothing a file holds may stop time for good.
+void PlayADay(ink::Game& game, ink::testing::MorningStarts& morning) {
     auto& s = game.state();
     ink::Form* main = game.windows().find(ink::FormId::MainFrame);
     if (!main) fail("no main frame after a load", "");
     // An hour saved as 24 turns the day at the first hour turn and is never read again.
     const int day = s.ClockDay, hour = std::min(s.ClockHour, 23);
     const std::string start = ClockText(s);
-    for (int n = 0; n < 4000 && s.GameRunning == 1; ++n) {
+    morning.start(game);
+    for (int n = 0; n < 6000 && s.GameRunning == 1; ++n) {
         if (s.ClockDay != day && s.ClockHour >= hour) return;
-        if (s.ActivityKind == 0) {
+        if (s.ActivityKind == 0 && !morning.startNextActivity(game)) {
             s.ActivityKind = 2;
             s.ClockMinutesPerStep = 30;
             s.ActivityTimeAdvance = 1;
@@ -158,7 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (auto f = save::DecodeSaveFile(bytes, game.spareState())) fail("a second reading failed", *f);
     try {
         StartDecodedGame(game);
-        PlayADay(game);
+        player->desktop.morning = {};
+        PlayADay(game, player->desktop.morning);
     } catch (const std::exception& e) {
         fail("a day of play threw", e.what());
     }

@@ -20,6 +20,7 @@
 #include "market/market_step.h"
 #include "saveload/save_file.h"
 #include "support/game_step_support.h"
+#include "support/morning_starts.h"
 #include "support/save_tables.h"
 #include "support/scripted_desktop.h"
 #include "support/started_game.h"
@@ -72,20 +73,42 @@ struct Running : ink::testing::StartedGame {
         return seen;
     }
 
-    // Days of play with time passing at home, started again whenever a window of the day stopped
-    // it, as the player would: until the clock reads its first hour again `days` midnights later.
-    // Returns the midnights that passed.
+    // Days of play as a player plays them: each starts with what a morning starts (at once on the
+    // first, at nine on the others), the morning's activities follow one another, and then time
+    // passes at home, started again whenever a window of the day stopped it; until the clock reads
+    // its first hour again `days` midnights later. Every item is checked against its range at every
+    // hour. Returns the midnights that passed.
     int playDays(int days) {
         answerEveryWindow();
         auto& st = s();
         const int hour = std::min(st.ClockHour, 23);
         int midnights = 0;
-        for (int n = 0; n < 4000 * days && st.GameRunning == 1; ++n) {
+        morning.start(t.game);
+        bool started = true;
+        for (int n = 0; n < 6000 * days && st.GameRunning == 1; ++n) {
             if (midnights == days && st.ClockHour >= hour) break;
-            const int day = st.ClockDay;
-            if (st.ActivityKind == 0) AdvanceTimeAtHome(st);
+            const int day = st.ClockDay, lastHour = st.ClockHour;
+            if (!started && st.ClockHour >= 9) {
+                started = true;
+                morning.start(t.game);
+            }
+            if (st.ActivityKind == 0 && !morning.startNextActivity(t.game)) AdvanceTimeAtHome(st);
             tick();
-            if (st.ClockDay != day) ++midnights;
+            if (st.ClockDay != day) ++midnights, started = false;
+            if (st.ClockHour != lastHour) {
+                // The save of this hour reads again: the reader checks every item it holds.
+                if (!readBack_) {
+                    readBack_ = std::make_unique<GameState>();
+                    ResetGameState(*readBack_);
+                }
+                std::string problem;
+                const std::string_view bytes = save::EncodeSaveFileInto(st, buffer_, problem);
+                save::ClearCounters(*readBack_);
+                const auto fault = problem.empty() ? save::DecodeSaveFile(bytes, *readBack_) : problem;
+                EXPECT_EQ(fault, std::nullopt) << "at " << st.ClockYear << "/" << st.ClockMonth << "/"
+                                               << st.ClockDay << " " << st.ClockHour;
+                if (fault) return midnights;
+            }
         }
         return midnights;
     }
@@ -101,10 +124,16 @@ struct Running : ink::testing::StartedGame {
         EXPECT_EQ(load(dir / "after.tkv"), std::vector<std::string>{}) << "and load";
     }
 
+    ink::testing::MorningStarts morning;
+
   private:
+    std::string buffer_;
+    std::unique_ptr<GameState> readBack_;
     void answerEveryWindow() {
         for (int id = 1; id <= 68; ++id)
-            t.player.when(static_cast<FormId>(id), [](Form& f) { f.unloadMe(); });
+            t.player.when(static_cast<FormId>(id), [this](Form& f) {
+                if (!morning.answer(f)) f.unloadMe();
+            });
         t.player.answerYesNo(std::vector<bool>(200, false));
     }
     void tick() {
@@ -624,6 +653,95 @@ TEST(LoadCommand, ItemsAFileGivesTogetherStayInTheirRangesThroughThreeDaysOfPlay
         ASSERT_EQ(g.load(dir / "start.tkv"), std::vector<std::string>{});
         ASSERT_EQ(g.s().ComicCount, start->ComicCount) << "the ten years' game runs";
         g.expectThreeDaysThatSaveAgain(dir);
+    }
+}
+
+// Every amount of the tables that the set-up builds and play only reads, and the knowledge the
+// themes hold, each as a whole at the foot and at the top of its range, in the ten-year game's save
+// dated 31 December in the evening: the game plays three days in which the player starts an own story
+// on a listed theme, an adaptation, a side job, an outing and a training course, with every item in
+// its range at every hour, and saves through the save command a file that loads again. Past either
+// end the file is refused on the line of the table's first row, and the game does not change.
+TEST(LoadCommand, SetUpTablesAtTheEndsOfTheirRangesPlayThreeDaysOfWhatAPlayerStarts) {
+    const struct {
+        const char* name;
+        bool noOwnStoryAtFoot = false; // no theme with points to spend
+    } items[] = {
+        {"ThemeFactor"},
+        {"ThemeKnowledge", true},
+        {"ElementValue"},
+        {"NovelPopularity"},
+        {"NovelPublisher"},
+        {"ExistingWorkFame"},
+        {"ExistingWorkPopularity"},
+        {"OutingCost"},
+        {"OutingMinutes"},
+        {"JobPay"},
+        {"JobMinutes"},
+        {"JobStaminaCost"},
+        {"TrainingCost"},
+        {"TrainingMinutes"},
+        {"TrainingStamina"},
+        {"MagazineFee"},
+        {"MagazineVolumePrice"},
+        {"MagazineVolumeShare"},
+        {"MagazineStandard"},
+        {"MagazineWorkCount"},
+        {"EquipmentPrice"},
+        {"EquipmentWorkPoints"},
+        {"CandidateWorkPoints"},
+    };
+    const auto start = TenYearsOnNewYearsEve();
+    const fs::path dir = tempFolder();
+    Running g;
+    for (const auto& item : items) {
+        const save::VarRef* var = nullptr;
+        for (const auto& v : save::StateVars())
+            if (std::string_view(v.name) == item.name) var = &v;
+        ASSERT_NE(var, nullptr) << item.name;
+        auto fill = [&](GameState& st, double x) {
+            for (int i = 0; i <= (var->dims >= 1 ? var->hi1 : 0); ++i)
+                for (int j = 0; j <= (var->dims == 2 ? var->hi2 : 0); ++j)
+                    std::visit(
+                        [x](auto* p) {
+                            using T = std::remove_pointer_t<decltype(p)>;
+                            if constexpr (std::is_arithmetic_v<T>) *p = static_cast<T>(x);
+                        },
+                        var->cell(st, i, j));
+        };
+        for (const bool top : {false, true}) {
+            const double end = top ? var->range.hi : var->range.lo;
+            SCOPED_TRACE(::testing::Message() << item.name << " at " << end);
+            // One past the end, in a file the writer is made to write as it stands.
+            auto past = std::make_unique<GameState>(*start);
+            fill(*past, top ? end + 1 : end - 1);
+            std::string buffer, problem;
+            const std::string bytes(save::EncodeSaveFileInto(*past, buffer, problem));
+            const int line = save::LineOfItem(
+                bytes, *past, std::visit([](auto* p) -> const void* { return p; }, var->cell(*past, 0, 0)));
+            WriteFile(dir / "past.tkv", bytes);
+            const std::string before = encoded(g.s());
+            EXPECT_EQ(g.load(dir / "past.tkv"),
+                      std::vector<std::string>{"存档文件已损坏，无法读取（第" + std::to_string(line) +
+                                               "行：数字超出了范围）。"});
+            EXPECT_TRUE(encoded(g.s()) == before) << "the game changed";
+
+            auto st = std::make_unique<GameState>(*start);
+            fill(*st, end);
+            ASSERT_EQ(save::WriteSaveFile(*st, (dir / "start.tkv").string()), std::nullopt);
+            ASSERT_EQ(g.load(dir / "start.tkv"), std::vector<std::string>{});
+            ASSERT_EQ(g.s().ComicCount, start->ComicCount) << "the ten years' game runs";
+            g.morning = {};
+            g.expectThreeDaysThatSaveAgain(dir);
+            const auto& m = g.morning;
+            if (top || !item.noOwnStoryAtFoot) {
+                EXPECT_GT(m.ownStories, 0);
+            }
+            EXPECT_GT(m.adaptations, 0);
+            EXPECT_GT(m.sideJobs, 0);
+            EXPECT_GT(m.outings, 0);
+            EXPECT_GT(m.courses, 0);
+        }
     }
 }
 

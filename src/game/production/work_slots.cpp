@@ -65,7 +65,8 @@ double RateComicInSlot(Game& game, int slot, double x1, double x2, double x3) {
     }
     int q = static_cast<int>(Int(game.Rnd() * 12));
     if (q == 0) q = 50;
-    return (sum / 5) * (V / 6) + s.PlayerFame + q;
+    // Every score of a comic comes from here, and a slot or record holds it within its range.
+    return Bounded((sum / 5) * (V / 6) + s.PlayerFame + q, ranges::kReal);
 }
 
 namespace {

@@ -37,7 +37,8 @@ void RecountFreeWorkPoints(GameState& s);
 int DrawWorkSpread(Game& game);
 
 // Fixes the six ratings of the slot and returns the comic score; x1..x3 are the knowledge values of
-// the three settings. Draws three random numbers.
+// the three settings. The score stays within the range a slot or a record holds. Draws three random
+// numbers.
 double RateComicInSlot(Game& game, int slot, double x1, double x2, double x3);
 // Kind, deadline, default title, magazine and work points of a freshly filled slot, by the creation
 // mode in WinMode(5).
