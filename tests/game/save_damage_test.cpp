@@ -156,6 +156,28 @@ std::string crafted(const GameState& s, void (*mark)(GameState&), const std::str
     return bytes;
 }
 
+// The state list's entry of the variable with that name, or none.
+const save::VarRef* StateVar(std::string_view name) {
+    for (const auto& v : save::StateVars())
+        if (std::string_view(v.name) == name) return &v;
+    return nullptr;
+}
+
+// Every element of the variable, whatever the file holds of it, set to x.
+void FillVariable(GameState& st, const save::VarRef& var, double x) {
+    for (int i = 0; i <= (var.dims >= 1 ? var.hi1 : 0); ++i)
+        for (int j = 0; j <= (var.dims == 2 ? var.hi2 : 0); ++j)
+            std::visit(
+                [x](auto* p) {
+                    using T = std::remove_pointer_t<decltype(p)>;
+                    if constexpr (std::is_same_v<T, Currency>)
+                        *p = Currency::fromDouble(x);
+                    else if constexpr (std::is_arithmetic_v<T>)
+                        *p = static_cast<T>(x);
+                },
+                var.cell(st, i, j));
+}
+
 // The ten-year game's save, dated 31 December at eight in the evening.
 std::unique_ptr<GameState> TenYearsOnNewYearsEve() {
     auto st = std::make_unique<GameState>();
@@ -578,25 +600,13 @@ TEST(LoadCommand, ItemsPlayMovesAtTheEndsOfTheirRangesPlayThreeDaysAndSaveAgain)
     const fs::path dir = tempFolder();
     Running g;
     for (const auto& item : items) {
-        const save::VarRef* var = nullptr;
-        for (const auto& v : save::StateVars())
-            if (std::string_view(v.name) == item.name) var = &v;
+        const save::VarRef* var = StateVar(item.name);
         ASSERT_NE(var, nullptr) << item.name;
         for (const bool top : {false, true}) {
             const double end = top ? var->range.hi : var->range.lo;
             SCOPED_TRACE(::testing::Message() << item.name << " at " << end);
             auto st = std::make_unique<GameState>(*start);
-            for (int i = 0; i <= (var->dims >= 1 ? var->hi1 : 0); ++i)
-                for (int j = 0; j <= (var->dims == 2 ? var->hi2 : 0); ++j)
-                    std::visit(
-                        [end](auto* p) {
-                            using T = std::remove_pointer_t<decltype(p)>;
-                            if constexpr (std::is_same_v<T, Currency>)
-                                *p = Currency::fromDouble(end);
-                            else if constexpr (std::is_arithmetic_v<T>)
-                                *p = static_cast<T>(end);
-                        },
-                        var->cell(*st, i, j));
+            FillVariable(*st, *var, end);
             ASSERT_EQ(save::WriteSaveFile(*st, (dir / "start.tkv").string()), std::nullopt);
             if (!top && item.refusedAtFoot) {
                 const std::string before = encoded(g.s());
@@ -695,26 +705,14 @@ TEST(LoadCommand, SetUpTablesAtTheEndsOfTheirRangesPlayThreeDaysOfWhatAPlayerSta
     const fs::path dir = tempFolder();
     Running g;
     for (const auto& item : items) {
-        const save::VarRef* var = nullptr;
-        for (const auto& v : save::StateVars())
-            if (std::string_view(v.name) == item.name) var = &v;
+        const save::VarRef* var = StateVar(item.name);
         ASSERT_NE(var, nullptr) << item.name;
-        auto fill = [&](GameState& st, double x) {
-            for (int i = 0; i <= (var->dims >= 1 ? var->hi1 : 0); ++i)
-                for (int j = 0; j <= (var->dims == 2 ? var->hi2 : 0); ++j)
-                    std::visit(
-                        [x](auto* p) {
-                            using T = std::remove_pointer_t<decltype(p)>;
-                            if constexpr (std::is_arithmetic_v<T>) *p = static_cast<T>(x);
-                        },
-                        var->cell(st, i, j));
-        };
         for (const bool top : {false, true}) {
             const double end = top ? var->range.hi : var->range.lo;
             SCOPED_TRACE(::testing::Message() << item.name << " at " << end);
             // One past the end, in a file the writer is made to write as it stands.
             auto past = std::make_unique<GameState>(*start);
-            fill(*past, top ? end + 1 : end - 1);
+            FillVariable(*past, *var, top ? end + 1 : end - 1);
             std::string buffer, problem;
             const std::string bytes(save::EncodeSaveFileInto(*past, buffer, problem));
             const int line = save::LineOfItem(
@@ -727,7 +725,7 @@ TEST(LoadCommand, SetUpTablesAtTheEndsOfTheirRangesPlayThreeDaysOfWhatAPlayerSta
             EXPECT_TRUE(encoded(g.s()) == before) << "the game changed";
 
             auto st = std::make_unique<GameState>(*start);
-            fill(*st, end);
+            FillVariable(*st, *var, end);
             ASSERT_EQ(save::WriteSaveFile(*st, (dir / "start.tkv").string()), std::nullopt);
             ASSERT_EQ(g.load(dir / "start.tkv"), std::vector<std::string>{});
             ASSERT_EQ(g.s().ComicCount, start->ComicCount) << "the ten years' game runs";
