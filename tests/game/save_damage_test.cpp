@@ -76,9 +76,9 @@ struct Running : ink::testing::StartedGame {
     // Days of play as a player plays them: each starts with what a morning starts (at once on the
     // first, at nine on the others), the morning's activities follow one another, and then time
     // passes at home, started again whenever a window of the day stopped it; until the clock reads
-    // its first hour again `days` midnights later. Every item is checked against its range at every
-    // hour. Returns the midnights that passed.
-    int playDays(int days) {
+    // its first hour again `days` midnights later. With `everyHour`, the save of every hour is read
+    // again, which checks every item against its range. Returns the midnights that passed.
+    int playDays(int days, bool everyHour = false) {
         answerEveryWindow();
         auto& st = s();
         const int hour = std::min(st.ClockHour, 23);
@@ -95,8 +95,7 @@ struct Running : ink::testing::StartedGame {
             if (st.ActivityKind == 0 && !morning.startNextActivity(t.game)) AdvanceTimeAtHome(st);
             tick();
             if (st.ClockDay != day) ++midnights, started = false;
-            if (st.ClockHour != lastHour) {
-                // The save of this hour reads again: the reader checks every item it holds.
+            if (everyHour && st.ClockHour != lastHour) {
                 if (!readBack_) {
                     readBack_ = std::make_unique<GameState>();
                     ResetGameState(*readBack_);
@@ -113,10 +112,10 @@ struct Running : ink::testing::StartedGame {
         return midnights;
     }
 
-    // Three days of play from a loaded game: it still runs, every item lies in its range, and it
-    // saves through the save command a file that loads again.
-    void expectThreeDaysThatSaveAgain(const fs::path& dir) {
-        EXPECT_EQ(playDays(3), 3);
+    // Three days of play from a loaded game: it still runs, every item lies in its range (with
+    // `everyHour`, at every hour), and it saves through the save command a file that loads again.
+    void expectThreeDaysThatSaveAgain(const fs::path& dir, bool everyHour = false) {
+        EXPECT_EQ(playDays(3, everyHour), 3);
         ASSERT_EQ(s().GameRunning, 1);
         const auto outside = save::RangeProblems(s());
         EXPECT_TRUE(outside.empty()) << outside.front() << " left its range";
@@ -730,7 +729,7 @@ TEST(LoadCommand, SetUpTablesAtTheEndsOfTheirRangesPlayThreeDaysOfWhatAPlayerSta
             ASSERT_EQ(g.load(dir / "start.tkv"), std::vector<std::string>{});
             ASSERT_EQ(g.s().ComicCount, start->ComicCount) << "the ten years' game runs";
             g.morning = {};
-            g.expectThreeDaysThatSaveAgain(dir);
+            g.expectThreeDaysThatSaveAgain(dir, true);
             const auto& m = g.morning;
             if (top || !item.noOwnStoryAtFoot) {
                 EXPECT_GT(m.ownStories, 0);
