@@ -735,6 +735,7 @@ TEST(LoadCommand, SetUpTablesAtTheEndsOfTheirRangesPlayThreeDaysOfWhatAPlayerSta
                 EXPECT_GT(m.ownStories, 0);
             }
             EXPECT_GT(m.adaptations, 0);
+            EXPECT_GT(m.purchases, 0);
             EXPECT_GT(m.sideJobs, 0);
             EXPECT_GT(m.outings, 0);
             EXPECT_GT(m.courses, 0);

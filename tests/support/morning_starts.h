@@ -1,8 +1,9 @@
 #pragma once
 // What a player starts in a morning at home, for the days that the tests and the loader's fuzz
 // target play: an own story with ten points on the first theme listed, an adaptation of the first
-// novel, and then, each when the one before has ended, a side job, an outing and a training course,
-// all through the menus and their own windows. Only the game's headers: the fuzz target uses it too.
+// novel, the first piece of equipment not yet owned, and then, each when the one before has ended, a
+// side job, an outing and a training course, all through the menus and their own windows. Only the
+// game's headers: the fuzz target uses it too.
 #include "core/game.h"
 #include "production/work_slots.h"
 #include "ui/form.h"
@@ -13,10 +14,10 @@ namespace ink::testing {
 class MorningStarts {
   public:
     // What has been started so far.
-    int ownStories = 0, adaptations = 0, sideJobs = 0, outings = 0, courses = 0;
+    int ownStories = 0, adaptations = 0, purchases = 0, sideJobs = 0, outings = 0, courses = 0;
 
-    // The two comics, then the first activity that starts. Nothing while another window is up: a
-    // morning's commands come from the main window.
+    // The two comics and a purchase, then the first activity that starts. Nothing while another window is up:
+    // a morning's commands come from the main window.
     void start(Game& game) {
         Form* main = game.windows().find(FormId::MainFrame);
         auto& s = game.state();
@@ -29,6 +30,10 @@ class MorningStarts {
             if (s.GameRunning != 1) return;
             if (CountBusySlots(s) > busy) ++(kind == kOwnStory ? ownStories : adaptations);
         }
+        const int owned = OwnedEquipment(s);
+        main->menuClick("MDouguKounyu");
+        if (s.GameRunning != 1) return;
+        if (OwnedEquipment(s) > owned) ++purchases;
         nextActivity_ = 0;
         if (s.ActivityKind == 0 || s.ActivityKind == 2) startNextActivity(game);
     }
@@ -76,13 +81,24 @@ class MorningStarts {
             closeWith("Command2");
             return true;
         case FormId::NovelChooser:
-            adapting_ = true;
+            saysYes_ = true;
             f.click("Command1");
-            adapting_ = false;
+            saysYes_ = false;
             closeWith("Command2");
             return true;
-        case FormId::YesNoBox: // "…做在漫画上吗？"
-            if (!adapting_) return false;
+        case FormId::EquipmentShop:
+            for (int row = 0; row < 5; ++row) {
+                if (f.state().EquipmentOwned[row] == 1) continue;
+                f.mouseDown("Image1", MouseArgs{}, row);
+                saysYes_ = true;
+                f.click("Command2");
+                saysYes_ = false;
+                break;
+            }
+            closeWith("Command1");
+            return true;
+        case FormId::YesNoBox: // "…做在漫画上吗？", "…要购买吗？"
+            if (!saysYes_) return false;
             f.click("Command1", 0);
             return true;
         case FormId::RightsRefused:
@@ -116,7 +132,13 @@ class MorningStarts {
         ~Active() { flag = was; }
     };
 
-    bool active_ = false, adapting_ = false;
+    static int OwnedEquipment(const GameState& s) {
+        int n = 0;
+        for (int row = 0; row < 5; ++row) n += s.EquipmentOwned[row] == 1;
+        return n;
+    }
+
+    bool active_ = false, saysYes_ = false;
     int kind_ = kOwnStory;
     int nextActivity_ = 0;
 };
