@@ -16,8 +16,8 @@ class MorningStarts {
     // What has been started so far.
     int ownStories = 0, adaptations = 0, purchases = 0, sideJobs = 0, outings = 0, courses = 0;
 
-    // The two comics and a purchase, then the first activity that starts. Nothing while another window is up:
-    // a morning's commands come from the main window.
+    // The two comics and a purchase, then the first activity that starts, unless a side job, an
+    // outing or a course is still under way.
     void start(Game& game) {
         Form* main = game.windows().find(FormId::MainFrame);
         auto& s = game.state();
