@@ -19,6 +19,7 @@
 #include "frame/main_window.h"
 #include "market/market_step.h"
 #include "saveload/save_file.h"
+#include "saveload/save_plan.h"
 #include "support/game_step_support.h"
 #include "support/morning_starts.h"
 #include "support/save_tables.h"
@@ -121,6 +122,22 @@ struct Running : ink::testing::StartedGame {
         EXPECT_TRUE(outside.empty()) << outside.front() << " left its range";
         EXPECT_EQ(save(dir / "after.tkv"), std::vector<std::string>{}) << "the days save";
         EXPECT_EQ(load(dir / "after.tkv"), std::vector<std::string>{}) << "and load";
+    }
+
+    // The state written as a file and loaded through the menu, then three days of play from it.
+    void loadThenPlayThreeDays(const GameState& st, const fs::path& dir, bool everyHour = false) {
+        ASSERT_EQ(save::WriteSaveFile(st, (dir / "start.tkv").string()), std::nullopt);
+        ASSERT_EQ(load(dir / "start.tkv"), std::vector<std::string>{});
+        ASSERT_EQ(s().ComicCount, st.ComicCount) << "the loaded game runs";
+        expectThreeDaysThatSaveAgain(dir, everyHour);
+    }
+
+    // The load refuses the file, naming the line and what is wrong there, and the game stays as it was.
+    void expectRefusedAt(const fs::path& file, int line, const std::string& what) {
+        const std::string before = encoded(s());
+        EXPECT_EQ(load(file), std::vector<std::string>{"存档文件已损坏，无法读取（第" + std::to_string(line) +
+                                                       "行：" + what + "）。"});
+        EXPECT_TRUE(encoded(s()) == before) << "the game changed";
     }
 
     ink::testing::MorningStarts morning;
@@ -606,19 +623,12 @@ TEST(LoadCommand, ItemsPlayMovesAtTheEndsOfTheirRangesPlayThreeDaysAndSaveAgain)
             SCOPED_TRACE(::testing::Message() << item.name << " at " << end);
             auto st = std::make_unique<GameState>(*start);
             FillVariable(*st, *var, end);
-            ASSERT_EQ(save::WriteSaveFile(*st, (dir / "start.tkv").string()), std::nullopt);
             if (!top && item.refusedAtFoot) {
-                const std::string before = encoded(g.s());
-                EXPECT_EQ(g.load(dir / "start.tkv"),
-                          std::vector<std::string>{"存档文件已损坏，无法读取（第" +
-                                                   std::to_string(clockLine) + "行：" + item.refusedAtFoot +
-                                                   "）。"});
-                EXPECT_TRUE(encoded(g.s()) == before) << "the game changed";
+                ASSERT_EQ(save::WriteSaveFile(*st, (dir / "start.tkv").string()), std::nullopt);
+                g.expectRefusedAt(dir / "start.tkv", clockLine, item.refusedAtFoot);
                 continue;
             }
-            ASSERT_EQ(g.load(dir / "start.tkv"), std::vector<std::string>{});
-            ASSERT_EQ(g.s().ComicCount, start->ComicCount) << "the ten years' game runs";
-            g.expectThreeDaysThatSaveAgain(dir);
+            g.loadThenPlayThreeDays(*st, dir);
         }
     }
 }
@@ -658,10 +668,7 @@ TEST(LoadCommand, ItemsAFileGivesTogetherStayInTheirRangesThroughThreeDaysOfPlay
         SCOPED_TRACE(c.what);
         auto st = std::make_unique<GameState>(*start);
         c.set(*st);
-        ASSERT_EQ(save::WriteSaveFile(*st, (dir / "start.tkv").string()), std::nullopt);
-        ASSERT_EQ(g.load(dir / "start.tkv"), std::vector<std::string>{});
-        ASSERT_EQ(g.s().ComicCount, start->ComicCount) << "the ten years' game runs";
-        g.expectThreeDaysThatSaveAgain(dir);
+        g.loadThenPlayThreeDays(*st, dir);
     }
 }
 
@@ -714,22 +721,15 @@ TEST(LoadCommand, SetUpTablesAtTheEndsOfTheirRangesPlayThreeDaysOfWhatAPlayerSta
             FillVariable(*past, *var, top ? end + 1 : end - 1);
             std::string buffer, problem;
             const std::string bytes(save::EncodeSaveFileInto(*past, buffer, problem));
-            const int line = save::LineOfItem(
-                bytes, *past, std::visit([](auto* p) -> const void* { return p; }, var->cell(*past, 0, 0)));
             WriteFile(dir / "past.tkv", bytes);
-            const std::string before = encoded(g.s());
-            EXPECT_EQ(g.load(dir / "past.tkv"),
-                      std::vector<std::string>{"存档文件已损坏，无法读取（第" + std::to_string(line) +
-                                               "行：数字超出了范围）。"});
-            EXPECT_TRUE(encoded(g.s()) == before) << "the game changed";
+            g.expectRefusedAt(dir / "past.tkv",
+                              save::LineOfItem(bytes, *past, save::PlaceOfCell(var->cell(*past, 0, 0))),
+                              "数字超出了范围");
 
             auto st = std::make_unique<GameState>(*start);
             FillVariable(*st, *var, end);
-            ASSERT_EQ(save::WriteSaveFile(*st, (dir / "start.tkv").string()), std::nullopt);
-            ASSERT_EQ(g.load(dir / "start.tkv"), std::vector<std::string>{});
-            ASSERT_EQ(g.s().ComicCount, start->ComicCount) << "the ten years' game runs";
             g.morning = {};
-            g.expectThreeDaysThatSaveAgain(dir, true);
+            g.loadThenPlayThreeDays(*st, dir, true);
             const auto& m = g.morning;
             if (top || !item.noOwnStoryAtFoot) {
                 EXPECT_GT(m.ownStories, 0);
